@@ -1,0 +1,23 @@
+#include "app/Application.h"
+
+#include "app/Unit1.h"
+#include "platform/Platform.h"
+
+void TApplication::Run(TForm1& MainForm) {
+  TEvent Event;
+  while (!FTerminated) {
+    while (!FTerminated && FPlatform.PollEvent(Event)) {
+      switch (Event.Kind) {
+        case TEvent::Close: MainForm.Close(); break;
+        case TEvent::Paint: MainForm.FormPaint(); break;
+        case TEvent::Resize: MainForm.FormResize(); break;
+        case TEvent::KeyDown:
+        case TEvent::MouseDown: break;  // the game polls the keys instead
+      }
+    }
+    if (FTerminated) break;
+    bool Done = true;
+    if (OnIdle) OnIdle(Done);
+    if (Done) FPlatform.Sleep(1);
+  }
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+
+class TPlatform;
+class TForm1;
+
+// The application object: runs the message loop, handing events to the main
+// form and calling the idle handler whenever the queue is empty.
+class TApplication {
+public:
+  explicit TApplication(TPlatform& Platform) : FPlatform(Platform) {}
+
+  void Initialize() {}
+  // The main window carries the task-bar button; on this desktop it always does.
+  bool MainFormOnTaskBar = false;
+
+  // Called whenever the event queue is empty; a handler that leaves Done false
+  // is called again at once, one that sets it true waits for the next event.
+  std::function<void(bool& Done)> OnIdle;
+
+  // Runs until the main form closes.
+  void Run(TForm1& MainForm);
+  // Ends the loop once the current frame has finished.
+  void Terminate() { FTerminated = true; }
+  bool Terminated() const { return FTerminated; }
+
+private:
+  TPlatform& FPlatform;
+  bool FTerminated = false;
+};

@@ -1,0 +1,125 @@
+#include "app/Unit1.h"
+
+#include <cmath>
+
+#include "app/Application.h"
+#include "platform/Platform.h"
+#include "platform/VirtualKeys.h"
+
+namespace {
+
+// The keys of each key flag, in the order they are tested.
+struct TKeyBinding {
+  bool TWorld::*Flag;
+  int Keys[3];
+};
+
+constexpr TKeyBinding KeyTable[] = {
+    {&TWorld::FKeyLeft, {VK_LEFT, VK_A}},
+    {&TWorld::FKeyRight, {VK_RIGHT, VK_D}},
+    {&TWorld::FKeyUp, {VK_UP, VK_W}},
+    {&TWorld::FKeyFire, {VK_SPACE, VK_CONTROL}},
+    {&TWorld::FKeyHyper, {VK_SHIFT, VK_DOWN, VK_H}},
+};
+
+}  // namespace
+
+TForm1::TForm1(TPlatform& Platform, TApplication& Application, std::unique_ptr<TMainWindow> Window,
+               std::string Caption, std::optional<uint64_t> Seed)
+    : FPlatform(Platform),
+      FApplication(Application),
+      FWindow(std::move(Window)),
+      FCaption(std::move(Caption)),
+      FSeed(Seed) {}
+
+TForm1::~TForm1() {
+  if (FCreated) FormDestroy();
+}
+
+void TForm1::FormCreate() {
+  if (FSeed)
+    FWorld.FRandom.Seed(*FSeed);
+  else
+    FWorld.FRandom.Randomize();
+  // FAudioLock is a member of the synthesizer and exists with it.
+  FWindow->SetCaption(FCaption);
+  FWindow->SetClientSize(PlayfieldWidth, PlayfieldHeight);
+  // The window is black until the first presentation, and nothing but the
+  // composed picture is ever drawn into it, so there is no background to erase
+  // and no framework buffering to switch off.
+  FWindow->CenterOnScreen();
+  FBackBuffer = std::make_unique<TBitmap>(PlayfieldWidth, PlayfieldHeight);
+  FScreenBuffer = std::make_unique<TBitmap>();
+  FFreq = FPlatform.PerformanceFrequency();
+  FLastTick = FPlatform.PerformanceCounter();
+  FSynth.FNoiseSeed = 0x12345678;
+  FWorld.FHighScore = 10000;
+  FWorld.FAttractMode = true;
+  FWorld.FGameOver = true;
+  FApplication.OnIdle = [this](bool& Done) { AppIdle(Done); };
+  FCreated = true;
+}
+
+void TForm1::FormDestroy() {
+  FApplication.OnIdle = nullptr;
+  std::unique_ptr<TBitmap> Screen = std::move(FScreenBuffer);
+  Screen.reset();
+  std::unique_ptr<TBitmap> Back = std::move(FBackBuffer);
+  Back.reset();
+  FCreated = false;
+}
+
+double TForm1::ClampFrameTime(double Dt) {
+  if (std::isnan(Dt) || Dt > 0.05) return 0.05;
+  return Dt;
+}
+
+void TForm1::AppIdle(bool& Done) {
+  const int64_t Now = FPlatform.PerformanceCounter();
+  const double Dt = static_cast<double>(Now - FLastTick) / static_cast<double>(FFreq);
+  FLastTick = Now;
+  RunFrame(ClampFrameTime(Dt));
+  Done = false;
+}
+
+void TForm1::RunFrame(double Dt) {
+  FWorld.FGameTime += Dt;
+  PollInput();
+  PresentFrame();
+  FPlatform.Sleep(1);
+}
+
+void TForm1::PollInput() {
+  if (!FWindow->HasKeyboardFocus()) {
+    for (const TKeyBinding& Binding : KeyTable) FWorld.*Binding.Flag = false;
+    return;
+  }
+  if (FPlatform.IsKeyDown(VK_ESCAPE)) {
+    Close();
+    return;
+  }
+  for (const TKeyBinding& Binding : KeyTable) {
+    bool Down = false;
+    for (int Key : Binding.Keys) {
+      if (Key != 0 && FPlatform.IsKeyDown(Key)) {
+        Down = true;
+        break;
+      }
+    }
+    FWorld.*Binding.Flag = Down;
+  }
+  if ((FWorld.FAttractMode || FWorld.FGameOver) &&
+      (FPlatform.IsKeyDown(VK_RETURN) || FPlatform.IsKeyDown(VK_SPACE)) && !FWorld.FFireLock) {
+    FWorld.FFireLock = true;
+  }
+}
+
+void TForm1::PresentFrame() {
+  if (!FScreenBuffer || !FBackBuffer) return;
+  const TClientSize Client = FWindow->ClientSize();
+  if (Client.Width <= 0 || Client.Height <= 0) return;
+  FCompositor.Compose(*FBackBuffer, *FScreenBuffer, Client.Width, Client.Height);
+  FWindow->Present(*FScreenBuffer);
+}
+
+void TForm1::Close() { FApplication.Terminate(); }

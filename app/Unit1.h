@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "audio/Synth.h"
+#include "game/World.h"
+#include "render/Bitmap.h"
+#include "render/Presentation.h"
+
+class TApplication;
+class TMainWindow;
+class TPlatform;
+
+// The main window: owns the world, the synthesizer, the back buffer and the
+// composition surface, and runs one frame per idle call.
+class TForm1 {
+public:
+  // Seed replaces the clock as the random source's seed (tests and the lab).
+  TForm1(TPlatform& Platform, TApplication& Application, std::unique_ptr<TMainWindow> Window,
+         std::string Caption, std::optional<uint64_t> Seed = std::nullopt);
+  ~TForm1();
+
+  void FormCreate();
+  void FormDestroy();
+  void FormPaint() { PresentFrame(); }
+  void FormResize() { PresentFrame(); }
+  void AppIdle(bool& Done);
+  void PollInput();
+  void PresentFrame();
+  // Closes the form: the application ends once the current frame has finished.
+  void Close();
+
+  // One frame with a time step already measured and clamped.
+  void RunFrame(double Dt);
+
+  // The frame time as the loop uses it: at most 0.05 s, and 0.05 for a NaN.
+  static double ClampFrameTime(double Dt);
+
+  TMainWindow& Window() { return *FWindow; }
+
+  TWorld FWorld;
+  TSynth FSynth{FWorld};
+
+  std::unique_ptr<TBitmap> FBackBuffer;
+  std::unique_ptr<TBitmap> FScreenBuffer;
+  int64_t FLastTick = 0;
+  int64_t FFreq = 0;
+
+private:
+  TPlatform& FPlatform;
+  TApplication& FApplication;
+  std::unique_ptr<TMainWindow> FWindow;
+  std::string FCaption;
+  std::optional<uint64_t> FSeed;
+  TCompositor FCompositor;
+  bool FCreated = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <mutex>
+
+struct TWorld;
+
+// The six-voice software synthesizer. The game performs the four triggers on
+// the main thread; the audio thread fills buffers. Both meet only in the voice
+// state, guarded by FAudioLock, and in five game flags read as atomics.
+class TSynth {
+public:
+  explicit TSynth(const TWorld& World) : FWorld(World) {}
+
+  void TriggerShipLaser();
+  void TriggerSaucerLaser();
+  void TriggerExplosion(bool IsShip);
+  // BeatToggle is the tempo's toggle after it has been inverted.
+  void TriggerHeartbeat(bool BeatToggle);
+
+  // Writes Count signed 16-bit mono samples; nothing when Count <= 0.
+  void FillAudioBuffer(int16_t* Buffer, int32_t Count);
+
+  std::mutex FAudioLock;
+
+  // Voice state; every field starts at 0, FNoiseSeed is seeded by the window.
+  double FBeatEnv = 0, FBeatFreq = 0, FBeatPhase = 0;
+  double FLaserEnv = 0, FLaserFreq = 0, FLaserPhase = 0;
+  double FUFOLaserEnv = 0, FUFOLaserFreq = 0, FUFOLaserPhase = 0;
+  double FExplosionEnv = 0;
+  uint32_t FNoiseSeed = 0;
+  double FUFOEnv = 0, FUFOPhase = 0, FUFOLfoPhase = 0;
+
+private:
+  const TWorld& FWorld;
+};

@@ -1,0 +1,127 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/AtomicFlag.h"
+#include "game/Random.h"
+
+// Playfield size in logical pixels: the back buffer's size too.
+constexpr int PlayfieldWidth = 1024;
+constexpr int PlayfieldHeight = 768;
+
+constexpr int BulletSlots = 16;
+constexpr int ParticleSlots = 80;
+constexpr int MaxGravlithsPerLevel = 11;
+// Each large Gravlith can yield two medium and four small ones.
+constexpr int MaxGravlithEntries = MaxGravlithsPerLevel * (1 + 2 + 4);
+
+struct TVec2 {
+  double X = 0;
+  double Y = 0;
+};
+
+struct TGravlith {
+  bool Active = false;
+  TVec2 Pos;
+  TVec2 Vel;
+  double Angle = 0;
+  double RotSpeed = 0;
+  double Radius = 0;
+  int32_t SizeLevel = 0;
+  int32_t ShapeType = 0;
+};
+
+struct TUFO {
+  TAtomicFlag Active;   // read by the siren
+  TAtomicFlag IsSmall;  // read by the siren
+  TVec2 Pos;
+  TVec2 Vel;
+  double Radius = 0;
+  double ShootTimer = 0;
+  double DirChangeTimer = 0;
+};
+
+struct TPlayer {
+  TAtomicFlag Alive;  // read by the thrust voice
+  TVec2 Pos;
+  TVec2 Vel;
+  double Angle = 0;
+  TAtomicFlag Thrusting;  // read by the thrust voice
+  double InvulnTimer = 0;
+  double RespawnTimer = 0;
+};
+
+struct TBullet {
+  bool Active = false;
+  TVec2 Pos;
+  TVec2 Vel;
+  double Life = 0;
+  bool FromUFO = false;
+};
+
+struct TParticle {
+  bool Active = false;
+  TVec2 Pos;
+  TVec2 Vel;
+  double Life = 0;
+  double MaxLife = 0;
+  bool IsDebris = false;
+  double Angle = 0;
+  double RotSpeed = 0;
+};
+
+enum class TMode { Attract, Playing, GameOver };
+
+// One moment of the game. Every field starts zero, false or empty; the main
+// window's creation sets the few that start otherwise.
+struct TWorld {
+  double FGameTime = 0;  // sum of all clamped frame times; never reset
+
+  int32_t FScore = 0;
+  int32_t FHighScore = 0;
+  int32_t FNextExtraLife = 0;
+  int32_t FLives = 0;
+  int32_t FLevel = 0;
+  bool FGameOver = false;
+  TAtomicFlag FAttractMode;  // read by the synthesizer's gates
+  double FLevelClearTimer = 0;
+  double FUFOSpawnTimer = 0;
+  double FHyperspaceCooldown = 0;
+  TPlayer FPlayer;
+  std::vector<TGravlith> FGravliths;
+  std::array<TBullet, BulletSlots> FBullets{};
+  std::array<TParticle, ParticleSlots> FParticles{};
+  TUFO FUFO;
+
+  bool FKeyLeft = false;
+  bool FKeyRight = false;
+  bool FKeyUp = false;
+  bool FKeyFire = false;
+  bool FKeyHyper = false;
+  bool FFireLock = false;
+  bool FHyperLock = false;
+
+  double FBeatTimer = 0;
+  bool FBeatToggle = false;
+
+  TRandom FRandom;
+
+  TWorld() { FGravliths.reserve(MaxGravlithEntries); }
+
+  double Random() { return FRandom.Random(); }
+  int32_t Random(int32_t N) { return FRandom.Random(N); }
+
+  // Playing: neither flag set. The fourth combination never occurs.
+  TMode Mode() const {
+    if (!FGameOver) return TMode::Playing;
+    return FAttractMode ? TMode::Attract : TMode::GameOver;
+  }
+  bool IsPlaying() const { return !FAttractMode && !FGameOver; }
+};
+
+// Brings P back into the playfield, one correction per axis.
+void WrapPosition(TVec2& P);
+
+// Squared straight-line distance; the wrap-around is not considered.
+double DistSq(const TVec2& A, const TVec2& B);

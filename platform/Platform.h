@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "render/Bitmap.h"
+
+struct TClientSize {
+  int Width = 0;
+  int Height = 0;
+};
+
+// What the event pump hands the program between frames.
+struct TEvent {
+  enum TKind {
+    Close,      // the window's close button
+    Paint,      // part of a window must be shown again
+    Resize,     // the client area changed size
+    KeyDown,    // Key holds the virtual-key code (0 for keys the game has no code for)
+    MouseDown,  // a button was pressed over the window
+  };
+  TKind Kind = Close;
+  int Key = 0;
+};
+
+// The game's main window: a resizable, high-DPI aware frame whose client area
+// is measured in physical pixels.
+class TMainWindow {
+public:
+  virtual ~TMainWindow() = default;
+  virtual void SetCaption(std::string_view Caption) = 0;
+  virtual void SetClientSize(int Width, int Height) = 0;
+  virtual void CenterOnScreen() = 0;
+  virtual void Show() = 0;  // shows the window, black until the first presentation
+  virtual TClientSize ClientSize() const = 0;
+  virtual bool HasKeyboardFocus() const = 0;
+  // One transfer of a fully composed picture of the client area's size.
+  virtual void Present(const TBitmap& Screen) = 0;
+};
+
+// The services of the operating system that the program uses. The SDL2
+// backend is the real one; the headless backend scripts keys, focus and the
+// clock for tests and the lab.
+class TPlatform {
+public:
+  virtual ~TPlatform() = default;
+
+  // Creates the main window, hidden; nullptr when that is impossible.
+  virtual std::unique_ptr<TMainWindow> CreateMainWindow() = 0;
+
+  // Takes the next pending event; false when the queue is empty.
+  virtual bool PollEvent(TEvent& Event) = 0;
+
+  // Whether the key with this virtual-key code is down at this moment.
+  virtual bool IsKeyDown(int VirtualKey) = 0;
+
+  virtual int64_t PerformanceCounter() = 0;
+  virtual int64_t PerformanceFrequency() = 0;
+  virtual void Sleep(uint32_t Milliseconds) = 0;
+};

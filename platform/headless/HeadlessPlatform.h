@@ -1,0 +1,64 @@
+#pragma once
+#include <bitset>
+#include <deque>
+#include <string>
+
+#include "platform/Platform.h"
+
+// A window that records what is presented to it instead of showing it.
+class THeadlessWindow : public TMainWindow {
+public:
+  void SetCaption(std::string_view Caption) override { FCaption = Caption; }
+  void SetClientSize(int Width, int Height) override { FClient = {Width, Height}; }
+  void CenterOnScreen() override { FCentered = true; }
+  void Show() override { FShown = true; }
+  TClientSize ClientSize() const override { return FClient; }
+  bool HasKeyboardFocus() const override { return FFocused; }
+  void Present(const TBitmap& Screen) override {
+    ++FPresentations;
+    FLastPresented = &Screen;
+  }
+
+  // Script and inspection, for tests and the lab.
+  void SetFocus(bool Focused) { FFocused = Focused; }
+  const std::string& Caption() const { return FCaption; }
+  bool Centered() const { return FCentered; }
+  bool Shown() const { return FShown; }
+  int Presentations() const { return FPresentations; }
+  const TBitmap* LastPresented() const { return FLastPresented; }
+
+private:
+  std::string FCaption;
+  TClientSize FClient;
+  bool FCentered = false;
+  bool FShown = false;
+  bool FFocused = true;
+  int FPresentations = 0;
+  const TBitmap* FLastPresented = nullptr;
+};
+
+// Scripted keys, a settable clock and a queue of scripted events.
+class THeadlessPlatform : public TPlatform {
+public:
+  static constexpr int64_t Frequency = 1'000'000'000;
+
+  std::unique_ptr<TMainWindow> CreateMainWindow() override;
+  bool PollEvent(TEvent& Event) override;
+  bool IsKeyDown(int VirtualKey) override { return VirtualKey >= 0 && VirtualKey < 256 && FKeys[VirtualKey]; }
+  int64_t PerformanceCounter() override { return FCounter; }
+  int64_t PerformanceFrequency() override { return Frequency; }
+  void Sleep(uint32_t Milliseconds) override { FSleptMs += Milliseconds; }
+
+  void SetKey(int VirtualKey, bool Down) { FKeys[static_cast<size_t>(VirtualKey)] = Down; }
+  void ReleaseAllKeys() { FKeys.reset(); }
+  void SetCounter(int64_t Ticks) { FCounter = Ticks; }
+  void AdvanceSeconds(double Seconds) { FCounter += static_cast<int64_t>(Seconds * Frequency); }
+  void PushEvent(const TEvent& Event) { FEvents.push_back(Event); }
+  uint64_t SleptMs() const { return FSleptMs; }
+
+private:
+  std::bitset<256> FKeys;
+  int64_t FCounter = 0;
+  uint64_t FSleptMs = 0;
+  std::deque<TEvent> FEvents;
+};

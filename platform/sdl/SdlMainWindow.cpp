@@ -1,0 +1,59 @@
+#include "platform/sdl/SdlMainWindow.h"
+
+#include <string>
+
+TSdlMainWindow::~TSdlMainWindow() {
+  if (FTexture) SDL_DestroyTexture(FTexture);
+  SDL_DestroyRenderer(FRenderer);
+  SDL_DestroyWindow(FWindow);
+}
+
+void TSdlMainWindow::SetCaption(std::string_view Caption) {
+  SDL_SetWindowTitle(FWindow, std::string(Caption).c_str());
+}
+
+void TSdlMainWindow::SetClientSize(int Width, int Height) {
+  // The size is asked for in physical pixels; SDL sets it in screen units,
+  // which differ from pixels by the display's scale on a high-DPI desktop.
+  int UnitsW = 0, UnitsH = 0, PixelsW = 0, PixelsH = 0;
+  SDL_GetWindowSize(FWindow, &UnitsW, &UnitsH);
+  SDL_GetRendererOutputSize(FRenderer, &PixelsW, &PixelsH);
+  const double ScaleX = UnitsW > 0 && PixelsW > 0 ? static_cast<double>(PixelsW) / UnitsW : 1.0;
+  const double ScaleY = UnitsH > 0 && PixelsH > 0 ? static_cast<double>(PixelsH) / UnitsH : 1.0;
+  SDL_SetWindowSize(FWindow, static_cast<int>(Width / ScaleX + 0.5), static_cast<int>(Height / ScaleY + 0.5));
+}
+
+void TSdlMainWindow::CenterOnScreen() {
+  SDL_SetWindowPosition(FWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void TSdlMainWindow::Show() {
+  SDL_ShowWindow(FWindow);
+  SDL_SetRenderDrawColor(FRenderer, 0, 0, 0, 255);
+  SDL_RenderClear(FRenderer);
+  SDL_RenderPresent(FRenderer);
+}
+
+TClientSize TSdlMainWindow::ClientSize() const {
+  if (SDL_GetWindowFlags(FWindow) & SDL_WINDOW_MINIMIZED) return {};
+  TClientSize Size;
+  SDL_GetRendererOutputSize(FRenderer, &Size.Width, &Size.Height);
+  return Size;
+}
+
+bool TSdlMainWindow::HasKeyboardFocus() const { return SDL_GetKeyboardFocus() == FWindow; }
+
+void TSdlMainWindow::Present(const TBitmap& Screen) {
+  if (!FTexture || FTextureWidth != Screen.Width || FTextureHeight != Screen.Height) {
+    if (FTexture) SDL_DestroyTexture(FTexture);
+    FTexture = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, Screen.Width,
+                                 Screen.Height);
+    FTextureWidth = FTexture ? Screen.Width : 0;
+    FTextureHeight = FTexture ? Screen.Height : 0;
+    if (!FTexture) return;
+    SDL_SetTextureScaleMode(FTexture, SDL_ScaleModeNearest);
+  }
+  SDL_UpdateTexture(FTexture, nullptr, Screen.Pixels.data(), Screen.Width * static_cast<int>(sizeof(uint32_t)));
+  SDL_RenderCopy(FRenderer, FTexture, nullptr, nullptr);
+  SDL_RenderPresent(FRenderer);
+}

@@ -1,0 +1,88 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/sdl/SdlKeys.h"
+#include "platform/sdl/SdlMainWindow.h"
+
+namespace {
+
+// SDL quietly falls back to drivers that show nothing when no display can be
+// reached; unless one of them was asked for, that means there is no display.
+bool IsInvisibleDriver(const char* Driver) {
+  return Driver && (std::strcmp(Driver, "offscreen") == 0 || std::strcmp(Driver, "dummy") == 0 ||
+                    std::strcmp(Driver, "evdev") == 0);
+}
+
+}  // namespace
+
+TSdlPlatform::~TSdlPlatform() {
+  if (FInitialized) SDL_Quit();
+}
+
+std::string TSdlPlatform::Initialize() {
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Only the display systems that the environment names are tried: probing
+  // the others prints complaints of their own and cannot succeed anyway.
+  const char* Asked = std::getenv("SDL_VIDEODRIVER");
+  if (!Asked || !*Asked) {
+    std::string Drivers;
+    if (const char* Wayland = std::getenv("WAYLAND_DISPLAY"); Wayland && *Wayland) Drivers = "wayland";
+    if (const char* X11 = std::getenv("DISPLAY"); X11 && *X11) Drivers += Drivers.empty() ? "x11" : ",x11";
+    if (Drivers.empty()) return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, Drivers.c_str());
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string("no display: ") + SDL_GetError();
+  FInitialized = true;
+  const char* Driver = SDL_GetCurrentVideoDriver();
+  if (IsInvisibleDriver(Driver) && !(Asked && std::strcmp(Asked, Driver) == 0))
+    return "no display: neither an X11 nor a Wayland display could be reached";
+  return {};
+}
+
+std::unique_ptr<TMainWindow> TSdlPlatform::CreateMainWindow() {
+  SDL_Window* Window =
+      SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
+                       SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!Window) return nullptr;
+  SDL_Renderer* Renderer = SDL_CreateRenderer(Window, -1, 0);
+  if (!Renderer) {
+    SDL_DestroyWindow(Window);
+    return nullptr;
+  }
+  return std::make_unique<TSdlMainWindow>(Window, Renderer);
+}
+
+bool TSdlPlatform::PollEvent(TEvent& Event) {
+  SDL_Event E;
+  while (SDL_PollEvent(&E)) {
+    switch (E.type) {
+      case SDL_QUIT: Event = {TEvent::Close, 0}; return true;
+      case SDL_WINDOWEVENT:
+        switch (E.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: Event = {TEvent::Close, 0}; return true;
+          case SDL_WINDOWEVENT_EXPOSED: Event = {TEvent::Paint, 0}; return true;
+          case SDL_WINDOWEVENT_SIZE_CHANGED: Event = {TEvent::Resize, 0}; return true;
+          default: break;
+        }
+        break;
+      case SDL_KEYDOWN: Event = {TEvent::KeyDown, SdlVirtualKeyOf(E.key.keysym.sym)}; return true;
+      case SDL_MOUSEBUTTONDOWN: Event = {TEvent::MouseDown, 0}; return true;
+      default: break;
+    }
+  }
+  return false;
+}
+
+bool TSdlPlatform::IsKeyDown(int VirtualKey) { return SdlIsVirtualKeyDown(VirtualKey); }
+
+int64_t TSdlPlatform::PerformanceCounter() { return static_cast<int64_t>(SDL_GetPerformanceCounter()); }
+
+int64_t TSdlPlatform::PerformanceFrequency() { return static_cast<int64_t>(SDL_GetPerformanceFrequency()); }
+
+void TSdlPlatform::Sleep(uint32_t Milliseconds) { SDL_Delay(Milliseconds); }

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "platform/Platform.h"
+
+// The real platform, on SDL2.
+class TSdlPlatform : public TPlatform {
+public:
+  TSdlPlatform() = default;
+  ~TSdlPlatform() override;
+
+  // Brings up SDL's video. Returns an empty string on success, otherwise one
+  // line that says what is missing (no display reachable, for one).
+  std::string Initialize();
+
+  std::unique_ptr<TMainWindow> CreateMainWindow() override;
+  bool PollEvent(TEvent& Event) override;
+  bool IsKeyDown(int VirtualKey) override;
+  int64_t PerformanceCounter() override;
+  int64_t PerformanceFrequency() override;
+  void Sleep(uint32_t Milliseconds) override;
+
+private:
+  bool FInitialized = false;
+};

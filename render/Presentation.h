@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "render/Bitmap.h"
+
+struct TRect {
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
+  bool operator==(const TRect&) const = default;
+};
+
+// Where the 1024 x 768 picture goes in a client area: scaled uniformly,
+// centred, each corner rounded on its own (ties to even).
+TRect PictureRect(int ClientWidth, int ClientHeight);
+
+// Builds the exact picture the window shows: the screen buffer sized to the
+// client area (reallocated only when that changes), cleared to black, and the
+// back buffer stretched into the picture rectangle by picking pixels, never
+// blending. The column map is kept between calls so a frame allocates nothing.
+class TCompositor {
+public:
+  void Compose(const TBitmap& Back, TBitmap& Screen, int ClientWidth, int ClientHeight);
+
+private:
+  std::vector<int> FSourceColumn;  // per column of the picture rectangle
+  TRect FMappedRect{};
+  int FMappedSourceWidth = 0;
+};

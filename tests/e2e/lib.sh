@@ -1,0 +1,101 @@
+# Shared helpers of the end-to-end tests: a private X server, the game's
+# windows, keys and screenshots. Sourced by each test_*.sh.
+set -euo pipefail
+
+GAME=${1:?usage: test_x.sh GAME LAB}
+LAB=${2:?usage: test_x.sh GAME LAB}
+WORK=$(mktemp -d)
+XVFB_PID=
+GAME_PID=
+
+cleanup() {
+  [[ -n $GAME_PID ]] && kill "$GAME_PID" 2>/dev/null || true
+  [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Starts Xvfb on a free display of the given size and exports DISPLAY.
+start_x() {
+  local size=${1:-1920x1080}
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    [[ -s $WORK/display ]] && break
+    sleep 0.05
+  done
+  [[ -s $WORK/display ]] || fail "Xvfb did not start"
+  export DISPLAY=:$(head -n1 "$WORK/display")
+}
+
+# Waits until a window with exactly this name is mapped; prints its id.
+wait_window() {
+  local name=$1 timeout=${2:-10} id
+  local end=$((SECONDS + timeout))
+  while ((SECONDS < end)); do
+    id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1 || true)
+    if [[ -n $id ]]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# Starts the game with its environment; its stdout and stderr go to files.
+start_game() {
+  "$GAME" >"$WORK/game.out" 2>"$WORK/game.err" &
+  GAME_PID=$!
+}
+
+# Starts the game and waits for its main window, dismissing the splash.
+start_game_window() {
+  start_game
+  MAIN=$(wait_window "Gravliths \\(v0\\.2\\.7\\)" 15) || fail "the game window did not appear"
+}
+
+# Waits for the game to end within the given seconds; sets EXIT_STATUS to its
+# exit status, or to "timeout".
+wait_exit() {
+  local timeout=$1
+  local end=$(($(date +%s%N) + timeout * 1000000000))
+  EXIT_STATUS=timeout
+  while kill -0 "$GAME_PID" 2>/dev/null; do
+    (($(date +%s%N) < end)) || return 0
+    sleep 0.02
+  done
+  EXIT_STATUS=0
+  wait "$GAME_PID" || EXIT_STATUS=$?
+  GAME_PID=
+}
+
+# Geometry of a window: sets WIN_X, WIN_Y, WIN_W, WIN_H.
+window_geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  WIN_X=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+  WIN_Y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+  WIN_W=$(awk '/Width:/ {print $NF}' <<<"$info")
+  WIN_H=$(awk '/Height:/ {print $NF}' <<<"$info")
+}
+
+# Screenshot of a window into a PNG file.
+screenshot() {
+  import -window "$1" "$2"
+}
+
+# The colour of one pixel of a PNG as "R,G,B".
+pixel() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# The number of non-black pixels in a region WxH+X+Y of a PNG.
+lit_pixels() {
+  convert "$1" -crop "$2" +repage -threshold 0 -format "%[fx:int(mean*w*h)]" info:
+}

@@ -1,0 +1,51 @@
+#include "tools/lab/KeyScript.h"
+
+#include <sstream>
+
+#include "platform/VirtualKeys.h"
+#include "tools/lab/LabError.h"
+#include "tools/lab/Numbers.h"
+
+int VirtualKeyOfName(const std::string& Name) {
+  struct TName {
+    const char* Name;
+    int Key;
+  };
+  static constexpr TName Names[] = {
+      {"left", VK_LEFT}, {"right", VK_RIGHT}, {"up", VK_UP},       {"down", VK_DOWN},       {"a", VK_A},
+      {"d", VK_D},       {"w", VK_W},         {"h", VK_H},         {"space", VK_SPACE},     {"ctrl", VK_CONTROL},
+      {"shift", VK_SHIFT}, {"enter", VK_RETURN}, {"esc", VK_ESCAPE},
+  };
+  for (const TName& Entry : Names)
+    if (Name == Entry.Name) return Entry.Key;
+  return 0;
+}
+
+TKeyScript TKeyScript::Parse(std::istream& In, const std::string& Name) {
+  TKeyScript Script;
+  std::string Line;
+  for (int LineNo = 1; std::getline(In, Line); ++LineNo) {
+    std::istringstream Words(Line);
+    std::string Word;
+    if (!(Words >> Word) || Word[0] == '#') continue;
+    const auto Where = [&] { return Name + ":" + std::to_string(LineNo) + ": "; };
+    TStep Step;
+    if (!ParseInteger(Word, Step.Frame) || Step.Frame < 0)
+      throw TLabError(Where() + "'" + Word + "' is not a frame number");
+    if (!Script.FSteps.empty() && Step.Frame <= Script.FSteps.back().Frame)
+      throw TLabError(Where() + "frame " + Word + " does not follow the frame before it");
+    while (Words >> Word) {
+      const int Key = VirtualKeyOfName(Word);
+      if (Key == 0) throw TLabError(Where() + "unknown key '" + Word + "'");
+      Step.Keys.push_back(Key);
+    }
+    Script.FSteps.push_back(std::move(Step));
+  }
+  if (In.bad()) throw TLabError(Name + ": cannot be read");
+  return Script;
+}
+
+const std::vector<int>& TKeyScript::KeysAt(long long Frame) {
+  while (FNext < FSteps.size() && FSteps[FNext].Frame <= Frame) ++FNext;
+  return FNext == 0 ? FNone : FSteps[FNext - 1].Keys;
+}

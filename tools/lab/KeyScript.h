@@ -1,0 +1,27 @@
+#pragma once
+#include <istream>
+#include <string>
+#include <vector>
+
+// Which keys are down from which frame on: lines "FRAME KEY...", frames in
+// increasing order; a frame alone releases every key.
+class TKeyScript {
+public:
+  // Throws TLabError naming the line of the first problem.
+  static TKeyScript Parse(std::istream& In, const std::string& Name);
+
+  // The virtual-key codes down during Frame.
+  const std::vector<int>& KeysAt(long long Frame);
+
+private:
+  struct TStep {
+    long long Frame;
+    std::vector<int> Keys;
+  };
+  std::vector<TStep> FSteps;
+  size_t FNext = 0;
+  std::vector<int> FNone;
+};
+
+// The virtual-key code of a key name of the script, or 0 for an unknown name.
+int VirtualKeyOfName(const std::string& Name);

@@ -1,0 +1,93 @@
+#include "tools/lab/LabRun.h"
+
+#include <cstdio>
+#include <fstream>
+#include <optional>
+
+#include "app/Application.h"
+#include "app/Unit1.h"
+#include "app/Version.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "tools/lab/KeyScript.h"
+#include "tools/lab/LabError.h"
+#include "tools/lab/Numbers.h"
+#include "tools/lab/WorldJson.h"
+
+namespace {
+
+struct TRunOptions {
+  unsigned long long Seed = 0;
+  long long Frames = 0;
+  double Dt = 1.0 / 60.0;
+  std::optional<std::string> KeyFile;
+  long long Every = 0;
+};
+
+TRunOptions ParseRunOptions(const std::vector<std::string>& Args) {
+  TRunOptions Options;
+  bool HaveSeed = false, HaveFrames = false;
+  for (size_t I = 0; I < Args.size(); ++I) {
+    const std::string& Flag = Args[I];
+    if (I + 1 >= Args.size()) throw TLabError("run: " + Flag + " needs a value");
+    const std::string& Value = Args[++I];
+    long long Number = 0;
+    if (Flag == "--seed") {
+      if (!ParseInteger(Value, Number) || Number < 0) throw TLabError("run: --seed wants a whole number, not '" + Value + "'");
+      Options.Seed = static_cast<unsigned long long>(Number);
+      HaveSeed = true;
+    } else if (Flag == "--frames") {
+      if (!ParseInteger(Value, Number) || Number < 1) throw TLabError("run: --frames wants a positive number, not '" + Value + "'");
+      Options.Frames = Number;
+      HaveFrames = true;
+    } else if (Flag == "--dt") {
+      if (!ParseDouble(Value, Options.Dt) || !(Options.Dt > 0))
+        throw TLabError("run: --dt wants a positive number of seconds, not '" + Value + "'");
+    } else if (Flag == "--keys") {
+      Options.KeyFile = Value;
+    } else if (Flag == "--every") {
+      if (!ParseInteger(Value, Number) || Number < 1) throw TLabError("run: --every wants a positive number, not '" + Value + "'");
+      Options.Every = Number;
+    } else {
+      throw TLabError("run: unknown option '" + Flag + "'");
+    }
+  }
+  if (!HaveSeed) throw TLabError("run: --seed is required");
+  if (!HaveFrames) throw TLabError("run: --frames is required");
+  return Options;
+}
+
+TKeyScript LoadKeyScript(const std::optional<std::string>& File) {
+  if (!File) return {};
+  std::ifstream In(*File);
+  if (!In) throw TLabError("run: cannot open key file '" + *File + "'");
+  return TKeyScript::Parse(In, *File);
+}
+
+}  // namespace
+
+int LabRun(const std::vector<std::string>& Args) {
+  const TRunOptions Options = ParseRunOptions(Args);
+  TKeyScript Keys = LoadKeyScript(Options.KeyFile);
+
+  THeadlessPlatform Platform;
+  TApplication Application(Platform);
+  const std::string Caption = std::string(GameTitle) + " (v" + GameVersion + ")";
+  TForm1 Form(Platform, Application, Platform.CreateMainWindow(), Caption, Options.Seed);
+  Form.FormCreate();
+  Form.Window().Show();
+
+  const double Dt = TForm1::ClampFrameTime(Options.Dt);
+  long long Frame = 0;
+  bool PrintedLast = false;
+  for (; Frame < Options.Frames; ++Frame) {
+    Platform.ReleaseAllKeys();
+    for (int Key : Keys.KeysAt(Frame)) Platform.SetKey(Key, true);
+    Form.RunFrame(Dt);
+    PrintedLast = Options.Every > 0 && Frame % Options.Every == 0;
+    if (PrintedLast) std::printf("%s\n", WorldJson(Frame, Form.FWorld).c_str());
+    if (Application.Terminated()) break;
+  }
+  if (Frame == Options.Frames) --Frame;
+  if (!PrintedLast) std::printf("%s\n", WorldJson(Frame, Form.FWorld).c_str());
+  return 0;
+}

@@ -1,0 +1,27 @@
+// gravliths-lab: runs the game's core headless, for tests, replays and timing.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/lab/LabError.h"
+#include "tools/lab/LabRun.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: gravliths-lab run --seed N --frames F [--dt D] [--keys FILE] [--every K]";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> Args(argv + 1, argv + argc);
+  try {
+    if (Args.empty()) throw TLabError(Usage);
+    const std::vector<std::string> Rest(Args.begin() + 1, Args.end());
+    if (Args[0] == "run") return LabRun(Rest);
+    throw TLabError("unknown command '" + Args[0] + "'; " + Usage);
+  } catch (const TLabError& Error) {
+    std::fprintf(stderr, "gravliths-lab: %s\n", Error.what());
+    return 2;
+  }
+}
