@@ -1,0 +1,4 @@
+#include "game/Game.h"
+
+// Placeholder body until the shots land.
+void TGame::UpdateShots(double) {}

@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+
+#include "render/Bitmap.h"
+#include "render/Presentation.h"
+
+struct TPoint {
+  int32_t X = 0;
+  int32_t Y = 0;
+  bool operator==(const TPoint&) const = default;
+};
+
+enum class TBrushStyle { Solid, Clear };
+
+// The drawing surface of the back buffer, with a pen (colour, width), a brush
+// (colour; solid or clear) and a current position, following the classic
+// raster rules of the Windows graphics device interface: everything clipped to
+// the bitmap; a one-pixel line leaves out its end point; a wider pen draws
+// round ends and joins; an ellipse is filled by the brush and outlined by the
+// pen inside a box whose right and bottom edges are exclusive; setting a brush
+// colour makes the brush solid. No call allocates.
+//
+// The primitives are virtual so that tests can record the calls made on it.
+class TCanvas {
+public:
+  explicit TCanvas(TBitmap& Target) : FTarget(Target) {}
+  virtual ~TCanvas() = default;
+
+  virtual void SetPenColor(TColor Color) { FPenColor = Color; }
+  virtual void SetPenWidth(int Width) { FPenWidth = Width; }
+  virtual void SetBrushColor(TColor Color) {
+    FBrushColor = Color;
+    FBrushStyle = TBrushStyle::Solid;
+  }
+  virtual void SetBrushStyle(TBrushStyle Style) { FBrushStyle = Style; }
+
+  TColor PenColor() const { return FPenColor; }
+  int PenWidth() const { return FPenWidth; }
+  TColor BrushColor() const { return FBrushColor; }
+  TBrushStyle BrushStyle() const { return FBrushStyle; }
+  TPoint PenPos() const { return FPenPos; }
+
+  virtual void MoveTo(int X, int Y);
+  virtual void LineTo(int X, int Y);
+  virtual void Polygon(const TPoint* Points, int Count);
+  virtual void Polyline(const TPoint* Points, int Count);
+  virtual void Ellipse(int X1, int Y1, int X2, int Y2);
+  // Fills with the brush colour; right and bottom edges exclusive.
+  virtual void FillRect(const TRect& Rect);
+  virtual void SetPixel(int X, int Y, TColor Color);
+
+  TBitmap& Target() { return FTarget; }
+
+protected:
+  TBitmap& FTarget;
+  TColor FPenColor = 0;
+  int FPenWidth = 1;
+  TColor FBrushColor = 0xFFFFFF;
+  TBrushStyle FBrushStyle = TBrushStyle::Solid;
+  TPoint FPenPos;
+};

@@ -1,0 +1,4 @@
+#include "render/GlowShape.h"
+
+// Placeholder body until the glow shapes land.
+void DrawShape(TCanvas&, std::span<const TVec2>, TVec2, double, double, bool, TColor, TColor) {}
