@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
+#include "render/Scene.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void TForm1::FormCreate() {
   // and no framework buffering to switch off.
   FWindow->CenterOnScreen();
   FBackBuffer = std::make_unique<TBitmap>(PlayfieldWidth, PlayfieldHeight);
+  FCanvas = std::make_unique<TCanvas>(*FBackBuffer);
   FScreenBuffer = std::make_unique<TBitmap>();
   FFreq = FPlatform.PerformanceFrequency();
   FLastTick = FPlatform.PerformanceCounter();
@@ -56,6 +58,7 @@ void TForm1::FormCreate() {
   FWorld.FHighScore = 10000;
   FWorld.FAttractMode = true;
   FWorld.FGameOver = true;
+  FGame.StartLevel(1);
   FApplication.OnIdle = [this](bool& Done) { AppIdle(Done); };
   FCreated = true;
 }
@@ -64,6 +67,7 @@ void TForm1::FormDestroy() {
   FApplication.OnIdle = nullptr;
   std::unique_ptr<TBitmap> Screen = std::move(FScreenBuffer);
   Screen.reset();
+  FCanvas.reset();
   std::unique_ptr<TBitmap> Back = std::move(FBackBuffer);
   Back.reset();
   FCreated = false;
@@ -85,6 +89,8 @@ void TForm1::AppIdle(bool& Done) {
 void TForm1::RunFrame(double Dt) {
   FWorld.FGameTime += Dt;
   PollInput();
+  FGame.UpdateGame(Dt);
+  RenderScene(FWorld, *FCanvas);
   PresentFrame();
   FPlatform.Sleep(1);
 }
@@ -111,6 +117,7 @@ void TForm1::PollInput() {
   if ((FWorld.FAttractMode || FWorld.FGameOver) &&
       (FPlatform.IsKeyDown(VK_RETURN) || FPlatform.IsKeyDown(VK_SPACE)) && !FWorld.FFireLock) {
     FWorld.FFireLock = true;
+    FGame.StartNewGame();
   }
 }
 

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "audio/Synth.h"
+#include "game/Game.h"
 #include "game/World.h"
 #include "render/Bitmap.h"
+#include "render/Canvas.h"
 #include "render/Presentation.h"
 
 class TApplication;
@@ -42,9 +44,11 @@ public:
 
   TWorld FWorld;
   TSynth FSynth{FWorld};
+  TGame FGame{FWorld, FSynth};
 
   std::unique_ptr<TBitmap> FBackBuffer;
   std::unique_ptr<TBitmap> FScreenBuffer;
+  std::unique_ptr<TCanvas> FCanvas;  // draws into FBackBuffer
   int64_t FLastTick = 0;
   int64_t FFreq = 0;
 
