@@ -32,7 +32,11 @@ std::string TSdlPlatform::Initialize() {
   const char* Asked = std::getenv("SDL_VIDEODRIVER");
   if (!Asked || !*Asked) {
     std::string Drivers;
-    if (const char* Wayland = std::getenv("WAYLAND_DISPLAY"); Wayland && *Wayland) Drivers = "wayland";
+    // A Wayland socket name is looked up in XDG_RUNTIME_DIR; without it only
+    // an absolute path can be reached.
+    const char* Wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* RuntimeDir = std::getenv("XDG_RUNTIME_DIR");
+    if (Wayland && *Wayland && (Wayland[0] == '/' || (RuntimeDir && *RuntimeDir))) Drivers = "wayland";
     if (const char* X11 = std::getenv("DISPLAY"); X11 && *X11) Drivers += Drivers.empty() ? "x11" : ",x11";
     if (Drivers.empty()) return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
     SDL_SetHint(SDL_HINT_VIDEODRIVER, Drivers.c_str());

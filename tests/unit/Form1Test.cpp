@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "app/Application.h"
+#include "app/Unit1.h"
+#include "platform/VirtualKeys.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+// The main window on the headless platform, created as the program start does.
+struct THeadlessForm {
+  THeadlessForm() {
+    auto Owned = std::make_unique<THeadlessWindow>();
+    Window = Owned.get();
+    Form = std::make_unique<TForm1>(Platform, Application, std::move(Owned), "Gravliths (v0.2.7)", 1);
+  }
+
+  void Create() {
+    Platform.SetCounter(5'000'000'000);
+    Form->FormCreate();
+  }
+
+  THeadlessPlatform Platform;
+  TApplication Application{Platform};
+  THeadlessWindow* Window = nullptr;
+  std::unique_ptr<TForm1> Form;
+};
+
+class Form1Test : public ::testing::Test, protected THeadlessForm {};
+
+}  // namespace
+
+TEST(ClampFrameTime, CapsLongFramesAndNaN) {
+  struct TCase {
+    double In, Out;
+  };
+  const TCase Cases[] = {{0, 0}, {0.016, 0.016}, {0.05, 0.05}, {0.050001, 0.05}, {2.0, 0.05}};
+  for (const TCase& Case : Cases) EXPECT_EQ(TForm1::ClampFrameTime(Case.In), Case.Out) << Case.In;
+  EXPECT_EQ(TForm1::ClampFrameTime(std::numeric_limits<double>::quiet_NaN()), 0.05);
+}
+
+TEST_F(Form1Test, CreateSetsUpWindowClockAndAttractMode) {
+  Create();
+  EXPECT_EQ(Window->Caption(), "Gravliths (v0.2.7)");
+  EXPECT_EQ(Window->ClientSize().Width, 1024);
+  EXPECT_EQ(Window->ClientSize().Height, 768);
+  EXPECT_TRUE(Window->Centered());
+  ASSERT_TRUE(Form->FBackBuffer);
+  EXPECT_EQ(Form->FBackBuffer->Width, 1024);
+  EXPECT_EQ(Form->FBackBuffer->Height, 768);
+  ASSERT_TRUE(Form->FScreenBuffer);
+  EXPECT_EQ(Form->FScreenBuffer->Width, 0);
+  EXPECT_EQ(Form->FLastTick, 5'000'000'000);
+  EXPECT_EQ(Form->FFreq, THeadlessPlatform::Frequency);
+  EXPECT_EQ(Form->FSynth.FNoiseSeed, 0x12345678u);
+  EXPECT_EQ(Form->FWorld.FHighScore, 10000);
+  EXPECT_EQ(Form->FWorld.Mode(), TMode::Attract);
+  EXPECT_EQ(Form->FWorld.FScore, 0);
+  EXPECT_EQ(Form->FWorld.FLives, 0);
+  EXPECT_EQ(Form->FWorld.FLevel, 0);
+  EXPECT_TRUE(static_cast<bool>(Application.OnIdle));
+}
+
+TEST_F(Form1Test, FrameAfterALongPauseAdvancesByTheClamp) {
+  Create();
+  Platform.AdvanceSeconds(0.01);
+  bool Done = true;
+  Application.OnIdle(Done);
+  EXPECT_FALSE(Done);
+  EXPECT_DOUBLE_EQ(Form->FWorld.FGameTime, 0.01);
+  Platform.AdvanceSeconds(2.0);
+  Application.OnIdle(Done);
+  EXPECT_DOUBLE_EQ(Form->FWorld.FGameTime, 0.06);
+  EXPECT_EQ(Form->FLastTick, Platform.PerformanceCounter());
+  EXPECT_EQ(Window->Presentations(), 2);
+  EXPECT_EQ(Platform.SleptMs(), 2u);
+}
+
+TEST_F(Form1Test, EachKeyOfTheTableSetsItsFlag) {
+  struct TCase {
+    int Key;
+    bool TWorld::*Flag;
+  };
+  const TCase Cases[] = {
+      {VK_LEFT, &TWorld::FKeyLeft},   {VK_A, &TWorld::FKeyLeft},       {VK_RIGHT, &TWorld::FKeyRight},
+      {VK_D, &TWorld::FKeyRight},     {VK_UP, &TWorld::FKeyUp},        {VK_W, &TWorld::FKeyUp},
+      {VK_SPACE, &TWorld::FKeyFire},  {VK_CONTROL, &TWorld::FKeyFire}, {VK_SHIFT, &TWorld::FKeyHyper},
+      {VK_DOWN, &TWorld::FKeyHyper},  {VK_H, &TWorld::FKeyHyper},
+  };
+  bool TWorld::*const Flags[] = {&TWorld::FKeyLeft, &TWorld::FKeyRight, &TWorld::FKeyUp, &TWorld::FKeyFire,
+                                 &TWorld::FKeyHyper};
+  Create();
+  for (const TCase& Case : Cases) {
+    Platform.ReleaseAllKeys();
+    Platform.SetKey(Case.Key, true);
+    Form->PollInput();
+    for (bool TWorld::*Flag : Flags) EXPECT_EQ(Form->FWorld.*Flag, Flag == Case.Flag) << "key " << Case.Key;
+  }
+  Platform.ReleaseAllKeys();
+  Platform.SetKey(VK_LEFT, true);
+  Platform.SetKey(VK_RIGHT, true);
+  Form->PollInput();
+  EXPECT_TRUE(Form->FWorld.FKeyLeft);
+  EXPECT_TRUE(Form->FWorld.FKeyRight);
+}
+
+TEST_F(Form1Test, WithoutFocusEveryFlagDropsAndEscAndEnterAreIgnored) {
+  Create();
+  Platform.SetKey(VK_UP, true);
+  Platform.SetKey(VK_SPACE, true);
+  Form->PollInput();
+  ASSERT_TRUE(Form->FWorld.FKeyUp);
+  const bool LockBefore = Form->FWorld.FFireLock;
+
+  Window->SetFocus(false);
+  Platform.SetKey(VK_ESCAPE, true);
+  Platform.SetKey(VK_RETURN, true);
+  Form->PollInput();
+  EXPECT_FALSE(Form->FWorld.FKeyUp);
+  EXPECT_FALSE(Form->FWorld.FKeyFire);
+  EXPECT_FALSE(Application.Terminated());
+  EXPECT_EQ(Form->FWorld.FFireLock, LockBefore);
+}
+
+TEST_F(Form1Test, EscClosesAndLeavesTheFlagsOfThePreviousFrame) {
+  Create();
+  Platform.SetKey(VK_UP, true);
+  Form->PollInput();
+  Platform.SetKey(VK_UP, false);
+  Platform.SetKey(VK_ESCAPE, true);
+  Form->PollInput();
+  EXPECT_TRUE(Application.Terminated());
+  EXPECT_TRUE(Form->FWorld.FKeyUp);
+}
+
+TEST(Form1, StartKeysNeedTheFireLockClear) {
+  struct TCase {
+    const char* Name;
+    int Key;
+    bool LockBefore;
+    bool Starts;
+  };
+  const TCase Cases[] = {
+      {"Enter", VK_RETURN, false, true},
+      {"Space", VK_SPACE, false, true},
+      {"Ctrl never starts", VK_CONTROL, false, false},
+      {"Enter with fire held", VK_RETURN, true, false},
+  };
+  for (const TCase& Case : Cases) {
+    THeadlessForm Shell;
+    Shell.Create();
+    Shell.Form->FWorld.FFireLock = Case.LockBefore;
+    Shell.Platform.SetKey(Case.Key, true);
+    Shell.Form->PollInput();
+    EXPECT_EQ(Shell.Form->FWorld.FFireLock, Case.Starts || Case.LockBefore) << Case.Name;
+  }
+}
+
+TEST_F(Form1Test, PresentsNothingWithoutBuffersOrClientArea) {
+  Form->PresentFrame();
+  EXPECT_EQ(Window->Presentations(), 0);
+
+  Create();
+  Window->SetClientSize(0, 600);
+  Form->PresentFrame();
+  EXPECT_EQ(Window->Presentations(), 0);
+
+  Window->SetClientSize(1280, 720);
+  Form->FormPaint();
+  Form->FormResize();
+  EXPECT_EQ(Window->Presentations(), 2);
+  EXPECT_EQ(Form->FScreenBuffer->Width, 1280);
+
+  Window->SetClientSize(0, 0);
+  Form->PresentFrame();
+  EXPECT_EQ(Form->FScreenBuffer->Width, 1280);
+
+  Form->FormDestroy();
+  Window->SetClientSize(1024, 768);
+  Form->FormPaint();
+  EXPECT_EQ(Window->Presentations(), 2);
+  EXPECT_FALSE(static_cast<bool>(Application.OnIdle));
+}
