@@ -44,4 +44,10 @@ grep -q '^{"frame":6,' "$WORK/out" || fail "Esc did not end the run after frame 
 "$LAB" run --seed 9 --frames 50 >"$WORK/a"
 "$LAB" run --seed 9 --frames 50 >"$WORK/b"
 cmp -s "$WORK/a" "$WORK/b" || fail "the same seed gave different runs"
+# Random play is replayed exactly from its seed, and checked worlds pass.
+"$LAB" run --seed 21 --frames 3000 --keys random --every 500 --check >"$WORK/a"
+"$LAB" run --seed 21 --frames 3000 --keys random --every 500 --check >"$WORK/b"
+cmp -s "$WORK/a" "$WORK/b" || fail "random play with the same seed gave different runs"
+"$LAB" run --seed 22 --frames 3000 --keys random >"$WORK/c"
+cmp -s "$WORK/a" "$WORK/c" && fail "random play ignored the seed"
 echo "lab arguments: ok"

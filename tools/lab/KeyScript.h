@@ -3,15 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "tools/lab/KeySource.h"
+
 // Which keys are down from which frame on: lines "FRAME KEY...", frames in
 // increasing order; a frame alone releases every key.
-class TKeyScript {
+class TKeyScript : public TKeySource {
 public:
   // Throws TLabError naming the line of the first problem.
   static TKeyScript Parse(std::istream& In, const std::string& Name);
 
   // The virtual-key codes down during Frame.
-  const std::vector<int>& KeysAt(long long Frame);
+  const std::vector<int>& KeysAt(long long Frame) override;
 
 private:
   struct TStep {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <optional>
 
 #include "app/Application.h"
@@ -11,6 +12,8 @@
 #include "tools/lab/KeyScript.h"
 #include "tools/lab/LabError.h"
 #include "tools/lab/Numbers.h"
+#include "tools/lab/RandomKeys.h"
+#include "tools/lab/WorldCheck.h"
 #include "tools/lab/WorldJson.h"
 
 namespace {
@@ -21,6 +24,7 @@ struct TRunOptions {
   double Dt = 1.0 / 60.0;
   std::optional<std::string> KeyFile;
   long long Every = 0;
+  bool Check = false;
 };
 
 TRunOptions ParseRunOptions(const std::vector<std::string>& Args) {
@@ -28,6 +32,10 @@ TRunOptions ParseRunOptions(const std::vector<std::string>& Args) {
   bool HaveSeed = false, HaveFrames = false;
   for (size_t I = 0; I < Args.size(); ++I) {
     const std::string& Flag = Args[I];
+    if (Flag == "--check") {
+      Options.Check = true;
+      continue;
+    }
     if (I + 1 >= Args.size()) throw TLabError("run: " + Flag + " needs a value");
     const std::string& Value = Args[++I];
     long long Number = 0;
@@ -56,18 +64,20 @@ TRunOptions ParseRunOptions(const std::vector<std::string>& Args) {
   return Options;
 }
 
-TKeyScript LoadKeyScript(const std::optional<std::string>& File) {
-  if (!File) return {};
-  std::ifstream In(*File);
-  if (!In) throw TLabError("run: cannot open key file '" + *File + "'");
-  return TKeyScript::Parse(In, *File);
+// "random" plays with random keys from the run's seed; anything else names a key file.
+std::unique_ptr<TKeySource> LoadKeys(const TRunOptions& Options) {
+  if (!Options.KeyFile) return std::make_unique<TKeyScript>();
+  if (*Options.KeyFile == "random") return std::make_unique<TRandomKeys>(Options.Seed);
+  std::ifstream In(*Options.KeyFile);
+  if (!In) throw TLabError("run: cannot open key file '" + *Options.KeyFile + "'");
+  return std::make_unique<TKeyScript>(TKeyScript::Parse(In, *Options.KeyFile));
 }
 
 }  // namespace
 
 int LabRun(const std::vector<std::string>& Args) {
   const TRunOptions Options = ParseRunOptions(Args);
-  TKeyScript Keys = LoadKeyScript(Options.KeyFile);
+  const std::unique_ptr<TKeySource> Keys = LoadKeys(Options);
 
   THeadlessPlatform Platform;
   TApplication Application(Platform);
@@ -81,8 +91,14 @@ int LabRun(const std::vector<std::string>& Args) {
   bool PrintedLast = false;
   for (; Frame < Options.Frames; ++Frame) {
     Platform.ReleaseAllKeys();
-    for (int Key : Keys.KeysAt(Frame)) Platform.SetKey(Key, true);
+    for (int Key : Keys->KeysAt(Frame)) Platform.SetKey(Key, true);
     Form.RunFrame(Dt);
+    if (Options.Check) {
+      if (const std::string Broken = CheckWorld(Form.FWorld); !Broken.empty()) {
+        std::fprintf(stderr, "gravliths-lab: frame %lld: %s\n", Frame, Broken.c_str());
+        return 3;
+      }
+    }
     PrintedLast = Options.Every > 0 && Frame % Options.Every == 0;
     if (PrintedLast) std::printf("%s\n", WorldJson(Frame, Form.FWorld).c_str());
     if (Application.Terminated()) break;
