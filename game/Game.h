@@ -39,6 +39,18 @@ public:
   void UpdateLevelClear(double Dt, int32_t GravlithCount);
 
 private:
+  // Hits of one shot, in the order the shot step tests them.
+  void HitGravlith(TBullet& Shot);
+  void HitSaucer(TBullet& Shot);
+  void HitShip(TBullet& Shot);
+  // The saucer: its entry, one frame of flight, the delay after it leaves.
+  void EnterSaucer();
+  void FlySaucer(double Dt);
+  double NextSaucerDelay() const;
+
+  // The start and respawn pose at the centre, alive, with this protection.
+  void PlaceShipAtCentre(double Protection);
+
   TWorld& W;
   TSynth& FSynth;
 };
