@@ -12,6 +12,7 @@
 #include "tools/lab/KeyScript.h"
 #include "tools/lab/LabError.h"
 #include "tools/lab/Numbers.h"
+#include "tools/lab/PngFile.h"
 #include "tools/lab/RandomKeys.h"
 #include "tools/lab/WorldCheck.h"
 #include "tools/lab/WorldJson.h"
@@ -25,6 +26,7 @@ struct TRunOptions {
   std::optional<std::string> KeyFile;
   long long Every = 0;
   bool Check = false;
+  std::optional<std::string> PngFile;
 };
 
 TRunOptions ParseRunOptions(const std::vector<std::string>& Args) {
@@ -55,6 +57,8 @@ TRunOptions ParseRunOptions(const std::vector<std::string>& Args) {
     } else if (Flag == "--every") {
       if (!ParseInteger(Value, Number) || Number < 1) throw TLabError("run: --every wants a positive number, not '" + Value + "'");
       Options.Every = Number;
+    } else if (Flag == "--png") {
+      Options.PngFile = Value;
     } else {
       throw TLabError("run: unknown option '" + Flag + "'");
     }
@@ -104,6 +108,7 @@ int LabRun(const std::vector<std::string>& Args) {
     if (Application.Terminated()) break;
   }
   if (Frame == Options.Frames) --Frame;
+  if (Options.PngFile) WritePng(*Form.FBackBuffer, *Options.PngFile);
   if (!PrintedLast) std::printf("%s\n", WorldJson(Frame, Form.FWorld).c_str());
   return 0;
 }

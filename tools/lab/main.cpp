@@ -9,7 +9,7 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: gravliths-lab run --seed N --frames F [--dt D] [--keys FILE|random] [--every K] [--check]";
+    "usage: gravliths-lab run --seed N --frames F [--dt D] [--keys FILE|random] [--every K] [--check] [--png FILE]";
 
 }  // namespace
 
