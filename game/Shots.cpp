@@ -1,4 +1,79 @@
 #include "game/Game.h"
 
-// Placeholder body until the shots land.
-void TGame::UpdateShots(double) {}
+namespace {
+
+// A shot hits when the centres are closer than these (squared, strictly less).
+constexpr double ShotGravlithMargin = 3;
+constexpr double ShotSaucerMargin = 4;
+constexpr double SaucerShotShipDistSq = 11 * 11;
+
+constexpr int32_t SaucerExplosionParticles = 20;
+constexpr int32_t ShipExplosionParticles = 24;
+
+// Points for a Gravlith shot down by the ship: the smaller, the more.
+int32_t GravlithPoints(int32_t SizeLevel) {
+  switch (SizeLevel) {
+    case 1: return 100;
+    case 2: return 50;
+    default: return 20;
+  }
+}
+
+bool IsWithin(const TVec2& A, const TVec2& B, double Reach) { return DistSq(A, B) < Reach * Reach; }
+
+}  // namespace
+
+void TGame::UpdateShots(double Dt) {
+  for (TBullet& Shot : W.FBullets) {
+    if (!Shot.Active) continue;
+    Shot.Pos.X += Shot.Vel.X * Dt;
+    Shot.Pos.Y += Shot.Vel.Y * Dt;
+    WrapPosition(Shot.Pos);
+    Shot.Life -= Dt;
+    // A shot in its last frame hits nothing.
+    if (Shot.Life <= 0) {
+      Shot.Active = false;
+      continue;
+    }
+    HitGravlith(Shot);
+    if (Shot.Active && !Shot.FromUFO) HitSaucer(Shot);
+    if (Shot.Active && Shot.FromUFO) HitShip(Shot);
+  }
+}
+
+void TGame::HitGravlith(TBullet& Shot) {
+  // The length is read afresh: splits by earlier shots of this frame count.
+  for (size_t I = 0; I < W.FGravliths.size(); ++I) {
+    TGravlith& Target = W.FGravliths[I];
+    if (!Target.Active || !IsWithin(Shot.Pos, Target.Pos, Target.Radius + ShotGravlithMargin)) continue;
+    Shot.Active = false;
+    Target.Active = false;
+    // Copies: appending the children may move the array.
+    const TVec2 Pos = Target.Pos;
+    const int32_t SizeLevel = Target.SizeLevel;
+    SpawnExplosion(Pos, 4 * SizeLevel + 10, false);
+    if (!Shot.FromUFO) AddScore(GravlithPoints(SizeLevel));
+    if (SizeLevel > 1) {
+      SpawnGravlith(Pos, SizeLevel - 1);
+      SpawnGravlith(Pos, SizeLevel - 1);
+    }
+    return;
+  }
+}
+
+void TGame::HitSaucer(TBullet& Shot) {
+  TUFO& Saucer = W.FUFO;
+  if (!Saucer.Active || !IsWithin(Shot.Pos, Saucer.Pos, Saucer.Radius + ShotSaucerMargin)) return;
+  Shot.Active = false;
+  Saucer.Active = false;
+  W.FUFOSpawnTimer = NextSaucerDelay();
+  SpawnExplosion(Saucer.Pos, SaucerExplosionParticles, false);
+  AddScore(Saucer.IsSmall ? 1000 : 200);
+}
+
+void TGame::HitShip(TBullet& Shot) {
+  const TPlayer& Ship = W.FPlayer;
+  if (!Ship.Alive || Ship.InvulnTimer > 0 || DistSq(Shot.Pos, Ship.Pos) >= SaucerShotShipDistSq) return;
+  Shot.Active = false;
+  DestroyShip(ShipExplosionParticles);
+}
