@@ -10,8 +10,7 @@ constexpr int32_t CollisionParticles = 24;
 void TGame::UpdateGame(double Dt) {
   if (W.FHyperspaceCooldown > 0) W.FHyperspaceCooldown -= Dt;
 
-  const bool Playing = W.IsPlaying();
-  if (!Playing) {
+  if (!W.IsPlaying()) {
     if (!W.FKeyFire) W.FFireLock = false;
   } else if (W.FPlayer.Alive) {
     UpdateShip(Dt);
@@ -19,15 +18,14 @@ void TGame::UpdateGame(double Dt) {
     UpdateDestroyedShip(Dt);
   }
 
-  // Taken before the shots destroy anything; the later steps share it.
+  // Taken before the shots destroy anything; the later steps share it. The
+  // game may have ended above, so each gated step looks at the mode itself.
   const int32_t GravlithCount = UpdateGravliths(Dt);
-  if (Playing) {
-    UpdateHeartbeat(Dt, GravlithCount);
-    UpdateSaucer(Dt, GravlithCount);
-  }
+  if (W.IsPlaying()) UpdateHeartbeat(Dt, GravlithCount);
+  if (W.IsPlaying()) UpdateSaucer(Dt, GravlithCount);
   UpdateShots(Dt);
   UpdateParticles(Dt);
-  if (Playing) UpdateLevelClear(Dt, GravlithCount);
+  if (W.IsPlaying()) UpdateLevelClear(Dt, GravlithCount);
 }
 
 int32_t TGame::UpdateGravliths(double Dt) {
