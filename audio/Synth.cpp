@@ -1,8 +1,30 @@
 #include "audio/Synth.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "game/World.h"
+
+namespace {
+
+// The sample period: every phase step, glide and siren ramp multiplies by it.
+constexpr double R = 1.0 / 22050;
+constexpr double TwoPi = 2 * std::numbers::pi;
+// A one-shot voice and the siren sound while their level is above this.
+constexpr double Audible = 0.001;
+
+// Advances a phase in cycles by F Hz for one sample, wrapping once past 1.
+void AdvancePhase(double& P, double F) {
+  P = F * R + P;
+  if (P > 1) P = P - 1;
+}
+
+double Triangle(double P) { return 1 - 4 * std::abs(P - 0.5); }
+
+double Sine(double P) { return std::sin(TwoPi * P); }
+
+}  // namespace
 
 void TSynth::TriggerShipLaser() {
   std::lock_guard<std::mutex> Lock(FAudioLock);
@@ -28,7 +50,57 @@ void TSynth::TriggerHeartbeat(bool BeatToggle) {
 }
 
 void TSynth::FillAudioBuffer(int16_t* Buffer, int32_t Count) {
-  // The synthesizer proper is being written; until then every sample is silence.
   std::lock_guard<std::mutex> Lock(FAudioLock);
-  for (int32_t I = 0; I < Count; ++I) Buffer[I] = 0;
+  // Thrust and siren follow the game state once per block.
+  const bool Attract = FWorld.FAttractMode.Load();
+  const bool ThrustGate = !Attract && FWorld.FPlayer.Alive.Load() && FWorld.FPlayer.Thrusting.Load();
+  const bool SirenGate = !Attract && FWorld.FUFO.Active.Load();
+
+  for (int32_t I = 0; I < Count; ++I) {
+    double Mix = 0;
+    FNoiseSeed = StepNoise(FNoiseSeed);
+    const double Noise = NoiseOf(FNoiseSeed);
+
+    if (FBeatEnv > Audible) {
+      AdvancePhase(FBeatPhase, FBeatFreq);
+      Mix += Triangle(FBeatPhase) * FBeatEnv * 0.45;
+      FBeatEnv = FBeatEnv * 0.9991;
+    }
+    if (FLaserEnv > Audible) {
+      AdvancePhase(FLaserPhase, FLaserFreq);
+      if (FLaserPhase < 0.5)
+        Mix += 0.28 * FLaserEnv;
+      else
+        Mix -= 0.28 * FLaserEnv;
+      FLaserFreq = std::max(FLaserFreq - 3800 * R, 180.0);
+      FLaserEnv = FLaserEnv * 0.9988;
+    }
+    if (FUFOLaserEnv > Audible) {
+      AdvancePhase(FUFOLaserPhase, FUFOLaserFreq);
+      Mix += Sine(FUFOLaserPhase) * FUFOLaserEnv * 0.22;
+      FUFOLaserFreq = std::max(FUFOLaserFreq - 2500 * R, 250.0);
+      FUFOLaserEnv = FUFOLaserEnv * 0.999;
+    }
+    if (ThrustGate && I % 4 == 0) Mix += 0.22 * Noise;
+    if (FExplosionEnv > Audible) {
+      Mix += Noise * FExplosionEnv * 0.55;
+      FExplosionEnv = FExplosionEnv * 0.99965;
+    }
+
+    if (SirenGate)
+      FUFOEnv = std::min(FUFOEnv + 5 * R, 1.0);
+    else
+      FUFOEnv = std::max(FUFOEnv - 5 * R, 0.0);
+    if (FUFOEnv > Audible) {
+      // The saucer may change size while a block is computed.
+      const bool IsSmall = FWorld.FUFO.IsSmall.Load();
+      AdvancePhase(FUFOLfoPhase, IsSmall ? 11 : 6.5);
+      const double F = (IsSmall ? 720 : 440) + 140 * Sine(FUFOLfoPhase);
+      AdvancePhase(FUFOPhase, F);
+      Mix += Triangle(FUFOPhase) * FUFOEnv * 0.2;
+    }
+
+    Mix = std::min(std::max(Mix, -0.95), 0.95);
+    Buffer[I] = static_cast<int16_t>(std::nearbyint(Mix * 28000));
+  }
 }

@@ -17,8 +17,14 @@ public:
   // BeatToggle is the tempo's toggle after it has been inverted.
   void TriggerHeartbeat(bool BeatToggle);
 
-  // Writes Count signed 16-bit mono samples; nothing when Count <= 0.
+  // Writes Count signed 16-bit mono samples at 22050 Hz; nothing when
+  // Count <= 0. Holds FAudioLock for the whole block; allocates nothing.
   void FillAudioBuffer(int16_t* Buffer, int32_t Count);
+
+  // The noise generator: one step of the 32-bit shift register, and the
+  // value in [-1, 1 - 1/32768] that a state stands for.
+  static uint32_t StepNoise(uint32_t Seed) { return (Seed >> 1) ^ ((Seed & 1) ? 0xD0000001u : 0u); }
+  static double NoiseOf(uint32_t Seed) { return static_cast<double>(Seed & 0xFFFF) / 32768 - 1; }
 
   std::mutex FAudioLock;
 
