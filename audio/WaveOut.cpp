@@ -1,0 +1,65 @@
+#include "audio/WaveOut.h"
+
+#include "audio/Synth.h"
+
+namespace {
+
+constexpr uint32_t BufferBytes = TWaveOut::BufferSamples * sizeof(int16_t);
+
+// Mono 16-bit PCM at 22050 samples per second.
+TWaveFormat StreamFormat() {
+  TWaveFormat Format{};
+  Format.FormatTag = WaveFormatPcm;
+  Format.Channels = 1;
+  Format.SamplesPerSec = 22050;
+  Format.AvgBytesPerSec = 44100;
+  Format.BlockAlign = 2;
+  Format.BitsPerSample = 16;
+  Format.ExtraSize = 0;
+  return Format;
+}
+
+}  // namespace
+
+void TWaveOut::InitAudio(TWaveDevice& Device) {
+  FDevice = &Device;
+  const TWaveFormat Format = StreamFormat();
+  TWaveHandle Handle = 0;
+  if (Device.Open(Handle, Format, WaveOutCallback, reinterpret_cast<uintptr_t>(this)) != WaveNoError) {
+    FWaveOut = 0;
+    return;
+  }
+  FWaveOut = Handle;
+  for (int I = 0; I < BufferCount; ++I) {
+    TWaveHeader& Header = FWaveHeaders[I];
+    Header = {};
+    Header.Data = reinterpret_cast<uint8_t*>(FWaveBuffers[I]);
+    Header.BufferLength = BufferBytes;
+    Device.PrepareHeader(Handle, Header);
+    FSynth.FillAudioBuffer(FWaveBuffers[I], BufferSamples);
+    Device.Write(Handle, Header);
+  }
+}
+
+void TWaveOut::DoneAudio() {
+  TWaveHandle Handle = 0;
+  {
+    std::lock_guard<std::mutex> Lock(FStreamLock);
+    Handle = FWaveOut.exchange(0);
+  }
+  if (Handle == 0) return;
+  FDevice->Reset(Handle);
+  for (TWaveHeader& Header : FWaveHeaders) FDevice->UnprepareHeader(Handle, Header);
+  FDevice->Close(Handle);
+}
+
+void WaveOutCallback(TWaveHandle Device, uint32_t Message, uintptr_t Instance, uintptr_t Param1, uintptr_t) {
+  if (Message != WaveDoneMessage) return;
+  auto* Stream = reinterpret_cast<TWaveOut*>(Instance);
+  if (!Stream) return;
+  std::lock_guard<std::mutex> Lock(Stream->FStreamLock);
+  if (Stream->FWaveOut == 0) return;
+  auto* Header = reinterpret_cast<TWaveHeader*>(Param1);
+  Stream->FSynth.FillAudioBuffer(reinterpret_cast<int16_t*>(Header->Data), TWaveOut::BufferSamples);
+  Stream->FDevice->Write(Device, *Header);
+}

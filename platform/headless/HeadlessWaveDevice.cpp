@@ -1,0 +1,171 @@
+#include "platform/headless/HeadlessWaveDevice.h"
+
+#include <algorithm>
+
+namespace {
+
+// Scratch for sound that is not kept; a longer buffer plays in parts.
+constexpr size_t ScratchBytes = 8192;
+
+}  // namespace
+
+uint64_t THeadlessWaveDevice::ChecksumOf(const uint8_t* Data, size_t Bytes) {
+  uint64_t Hash = 14695981039346656037ull;
+  for (size_t I = 0; I < Bytes; ++I) Hash = (Hash ^ Data[I]) * 1099511628211ull;
+  return Hash;
+}
+
+THeadlessWaveDevice::~THeadlessWaveDevice() {
+  if (FThread.joinable()) StopDevice();
+}
+
+int THeadlessWaveDevice::Open(TWaveHandle& Handle, const TWaveFormat& Format, TWaveCallback Callback,
+                              uintptr_t Instance) {
+  Record(TOp::Open, nullptr);
+  return TQueuedWaveDevice::Open(Handle, Format, Callback, Instance);
+}
+
+int THeadlessWaveDevice::PrepareHeader(TWaveHandle Device, TWaveHeader& Header) {
+  Record(TOp::Prepare, &Header);
+  return TQueuedWaveDevice::PrepareHeader(Device, Header);
+}
+
+int THeadlessWaveDevice::Write(TWaveHandle Device, TWaveHeader& Header) {
+  const uint64_t Checksum = Header.Data ? ChecksumOf(Header.Data, Header.BufferLength) : 0;
+  {
+    std::lock_guard<std::mutex> Lock(FLock);
+    if (FResetBegun) ++FWritesAfterReset;
+    if (FEventCount < EventCapacity) FEvents[FEventCount++] = {TOp::Write, &Header, Checksum};
+  }
+  return TQueuedWaveDevice::Write(Device, Header);
+}
+
+int THeadlessWaveDevice::Reset(TWaveHandle Device) {
+  {
+    std::lock_guard<std::mutex> Lock(FLock);
+    FResetBegun = true;
+  }
+  Record(TOp::Reset, nullptr);
+  return TQueuedWaveDevice::Reset(Device);
+}
+
+int THeadlessWaveDevice::UnprepareHeader(TWaveHandle Device, TWaveHeader& Header) {
+  Record(TOp::Unprepare, &Header);
+  return TQueuedWaveDevice::UnprepareHeader(Device, Header);
+}
+
+int THeadlessWaveDevice::Close(TWaveHandle Device) {
+  Record(TOp::Close, nullptr);
+  return TQueuedWaveDevice::Close(Device);
+}
+
+void THeadlessWaveDevice::SetPace(TPace Pace) {
+  std::lock_guard<std::mutex> Lock(FLock);
+  FPace = Pace;
+  FChanged.notify_all();
+}
+
+void THeadlessWaveDevice::HoldPlaying() {
+  std::lock_guard<std::mutex> Lock(FLock);
+  FBudget = 0;
+}
+
+void THeadlessWaveDevice::AllowPlays(int64_t Count) {
+  std::lock_guard<std::mutex> Lock(FLock);
+  FBudget = std::max<int64_t>(FBudget, 0) + Count;
+  FChanged.notify_all();
+}
+
+void THeadlessWaveDevice::PlayFreely() {
+  std::lock_guard<std::mutex> Lock(FLock);
+  FBudget = -1;
+  FChanged.notify_all();
+}
+
+bool THeadlessWaveDevice::WaitPlayed(int64_t Count, std::chrono::milliseconds Timeout) {
+  std::unique_lock<std::mutex> Lock(FLock);
+  return FChanged.wait_for(Lock, Timeout, [&] { return FBuffersPlayed >= Count; });
+}
+
+int64_t THeadlessWaveDevice::BuffersPlayed() {
+  std::lock_guard<std::mutex> Lock(FLock);
+  return FBuffersPlayed;
+}
+
+std::vector<uint8_t> THeadlessWaveDevice::PlayedBytes() {
+  std::lock_guard<std::mutex> Lock(FLock);
+  return {FPlayed.begin(), FPlayed.begin() + static_cast<std::ptrdiff_t>(FPlayedBytes)};
+}
+
+std::vector<const TWaveHeader*> THeadlessWaveDevice::Queue() {
+  std::lock_guard<std::mutex> Lock(FLock);
+  std::vector<const TWaveHeader*> Headers;
+  for (size_t I = 0; I < QueuedCount(); ++I) Headers.push_back(QueuedAt(I));
+  return Headers;
+}
+
+std::vector<THeadlessWaveDevice::TEvent> THeadlessWaveDevice::Events() {
+  std::lock_guard<std::mutex> Lock(FLock);
+  return {FEvents.begin(), FEvents.begin() + static_cast<std::ptrdiff_t>(FEventCount)};
+}
+
+int64_t THeadlessWaveDevice::WritesAfterReset() {
+  std::lock_guard<std::mutex> Lock(FLock);
+  return FWritesAfterReset;
+}
+
+int THeadlessWaveDevice::StartDevice(const TWaveFormat& Format) {
+  if (const int Result = FOpenResult.load(); Result != WaveNoError) return Result;
+  {
+    std::lock_guard<std::mutex> Lock(FLock);
+    FStopping = false;
+    FBytesPerSecond = Format.AvgBytesPerSec;
+    FBuffersPlayed = 0;
+    FPlayedBytes = 0;
+    FResetBegun = false;
+    FWritesAfterReset = 0;
+  }
+  FThread = std::thread([this] { Run(); });
+  return WaveNoError;
+}
+
+void THeadlessWaveDevice::StopDevice() {
+  {
+    std::lock_guard<std::mutex> Lock(FLock);
+    FStopping = true;
+    FChanged.notify_all();
+  }
+  FThread.join();
+}
+
+void THeadlessWaveDevice::Record(TOp Op, const TWaveHeader* Header) {
+  std::lock_guard<std::mutex> Lock(FLock);
+  if (FEventCount < EventCapacity) FEvents[FEventCount++] = {Op, Header, 0};
+}
+
+void THeadlessWaveDevice::Run() {
+  std::array<uint8_t, ScratchBytes> Scratch;
+  std::unique_lock<std::mutex> Lock(FLock);
+  for (;;) {
+    FChanged.wait(Lock, [this] { return FStopping || (QueuedCount() > 0 && FBudget != 0); });
+    if (FStopping) return;
+    const size_t Bytes = std::min<size_t>(QueuedAt(0)->BufferLength, ScratchBytes);
+    if (FPace == TPace::RealTime) {
+      const auto PlayTime = std::chrono::microseconds(Bytes * 1'000'000 / std::max<uint32_t>(FBytesPerSecond, 1));
+      if (FChanged.wait_for(Lock, PlayTime, [this] { return FStopping; })) return;
+    }
+    const bool Keep = FPlayed.size() - FPlayedBytes >= Bytes;
+    uint8_t* Target = Keep ? FPlayed.data() + FPlayedBytes : Scratch.data();
+    Lock.unlock();
+    ++FCallbacksRunning;
+    const int HandedBack = Play(Target, Bytes);
+    --FCallbacksRunning;
+    Lock.lock();
+    if (HandedBack > 0) {
+      FBuffersPlayed += HandedBack;
+      if (Keep) FPlayedBytes += Bytes;
+      if (FBudget > 0) FBudget = std::max<int64_t>(FBudget - HandedBack, 0);
+      FChanged.notify_all();
+    }
+  }
+}

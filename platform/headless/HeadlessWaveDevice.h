@@ -1,0 +1,79 @@
+#pragma once
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include "platform/QueuedWaveDevice.h"
+
+// A fake wave device for tests and the lab: a thread of its own plays the
+// queued buffers one whole buffer at a time, in real time or as fast as it
+// can, and can be held. It records what the program does with it.
+class THeadlessWaveDevice : public TQueuedWaveDevice {
+public:
+  enum class TPace { RealTime, AsFastAsPossible };
+
+  enum class TOp { Open, Prepare, Write, Reset, Unprepare, Close };
+  struct TEvent {
+    TOp Op = TOp::Open;
+    const TWaveHeader* Header = nullptr;
+    uint64_t Checksum = 0;  // of the buffer's bytes at the moment it was queued (Write only)
+  };
+  static constexpr size_t EventCapacity = 64;
+
+  // The checksum that Write events carry (FNV-1a over the bytes).
+  static uint64_t ChecksumOf(const uint8_t* Data, size_t Bytes);
+
+  ~THeadlessWaveDevice() override;
+
+  int Open(TWaveHandle& Handle, const TWaveFormat& Format, TWaveCallback Callback, uintptr_t Instance) override;
+  int PrepareHeader(TWaveHandle Device, TWaveHeader& Header) override;
+  int Write(TWaveHandle Device, TWaveHeader& Header) override;
+  int Reset(TWaveHandle Device) override;
+  int UnprepareHeader(TWaveHandle Device, TWaveHeader& Header) override;
+  int Close(TWaveHandle Device) override;
+
+  // Script. Opens fail with OpenResult while it is not WaveNoError.
+  void SetOpenResult(int Result) { FOpenResult = Result; }
+  void SetPace(TPace Pace);
+  void HoldPlaying();                  // finish no further buffer
+  void AllowPlays(int64_t Count);      // then finish Count more and hold again
+  void PlayFreely();                   // finish buffers without limit (the default)
+  // The played sound is kept up to this many bytes; call before opening.
+  void KeepPlayed(size_t Bytes) { FPlayed.resize(Bytes); }
+
+  // Inspection.
+  bool WaitPlayed(int64_t Count, std::chrono::milliseconds Timeout);  // until Count buffers are done
+  int64_t BuffersPlayed();
+  std::vector<uint8_t> PlayedBytes();
+  std::vector<const TWaveHeader*> Queue();
+  std::vector<TEvent> Events();  // the first EventCapacity of them
+  int64_t WritesAfterReset();    // buffers queued after a Reset had begun, since the last open
+  int CallbacksRunning() const { return FCallbacksRunning.load(); }
+
+protected:
+  int StartDevice(const TWaveFormat& Format) override;
+  void StopDevice() override;
+
+private:
+  void Record(TOp Op, const TWaveHeader* Header);
+  void Run();
+
+  std::atomic<int> FOpenResult{WaveNoError};
+  std::thread FThread;
+  // The rest is guarded by FLock.
+  bool FStopping = false;
+  TPace FPace = TPace::RealTime;
+  int64_t FBudget = -1;  // buffers still to finish; negative: no limit
+  uint32_t FBytesPerSecond = 0;
+  int64_t FBuffersPlayed = 0;
+  std::vector<uint8_t> FPlayed;
+  size_t FPlayedBytes = 0;
+  std::array<TEvent, EventCapacity> FEvents{};
+  size_t FEventCount = 0;
+  bool FResetBegun = false;
+  int64_t FWritesAfterReset = 0;
+  std::atomic<int> FCallbacksRunning{0};
+};

@@ -1,0 +1,42 @@
+#include "platform/sdl/SdlWaveDevice.h"
+
+namespace {
+
+// SDL's own buffer: as long as one buffer of the game's stream.
+constexpr Uint16 DeviceBufferSamples = 512;
+
+}  // namespace
+
+TSdlWaveDevice::~TSdlWaveDevice() {
+  if (FDevice != 0) StopDevice();
+}
+
+int TSdlWaveDevice::StartDevice(const TWaveFormat& Format) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return WaveNoDevice;
+  SDL_AudioSpec Wanted{};
+  Wanted.freq = static_cast<int>(Format.SamplesPerSec);
+  Wanted.format = AUDIO_S16LSB;
+  Wanted.channels = static_cast<Uint8>(Format.Channels);
+  Wanted.samples = DeviceBufferSamples;
+  Wanted.callback = &TSdlWaveDevice::Pull;
+  Wanted.userdata = this;
+  SDL_AudioSpec Obtained{};
+  // No changes allowed: SDL converts to whatever the hardware wants.
+  FDevice = SDL_OpenAudioDevice(nullptr, 0, &Wanted, &Obtained, 0);
+  if (FDevice == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return WaveNoDevice;
+  }
+  SDL_PauseAudioDevice(FDevice, 0);
+  return WaveNoError;
+}
+
+void TSdlWaveDevice::StopDevice() {
+  SDL_CloseAudioDevice(FDevice);  // waits for SDL's thread to finish
+  FDevice = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SDLCALL TSdlWaveDevice::Pull(void* Self, Uint8* Stream, int Length) {
+  static_cast<TSdlWaveDevice*>(Self)->Play(Stream, static_cast<size_t>(Length));
+}
