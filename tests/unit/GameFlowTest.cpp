@@ -12,6 +12,17 @@ using GameFlowTest = GameTest;
 
 double Speed(const TGravlith& G) { return std::hypot(G.Vel.X, G.Vel.Y); }
 
+// The pose of a new or respawned ship: alive at the centre, at rest, pointing up.
+void ExpectStartPose(const TPlayer& P, double Protection) {
+  EXPECT_TRUE(P.Alive);
+  EXPECT_EQ(P.Pos.X, 512);
+  EXPECT_EQ(P.Pos.Y, 384);
+  EXPECT_EQ(P.Vel.X, 0);
+  EXPECT_EQ(P.Vel.Y, 0);
+  EXPECT_EQ(P.Angle, -TGameFixture::Pi / 2);
+  EXPECT_EQ(P.InvulnTimer, Protection);
+}
+
 }  // namespace
 
 TEST_F(GameFlowTest, NewGameResetsTheGameAndLaysOutLevelOne) {
@@ -37,13 +48,7 @@ TEST_F(GameFlowTest, NewGameResetsTheGameAndLaysOutLevelOne) {
   EXPECT_EQ(CountShots(false) + CountShots(true), 0);
   EXPECT_EQ(CountParticles(), 0);
   EXPECT_FALSE(W.FUFO.Active);
-  EXPECT_TRUE(W.FPlayer.Alive);
-  EXPECT_EQ(W.FPlayer.Pos.X, 512);
-  EXPECT_EQ(W.FPlayer.Pos.Y, 384);
-  EXPECT_EQ(W.FPlayer.Vel.X, 0);
-  EXPECT_EQ(W.FPlayer.Vel.Y, 0);
-  EXPECT_EQ(W.FPlayer.Angle, -Pi / 2);
-  EXPECT_EQ(W.FPlayer.InvulnTimer, 2.5);
+  ExpectStartPose(W.FPlayer, 2.5);
   EXPECT_DOUBLE_EQ(W.FUFOSpawnTimer, 12.8);
   EXPECT_EQ(W.FBeatTimer, 0.8);
   ASSERT_EQ(W.FGravliths.size(), 4u);
@@ -268,13 +273,7 @@ TEST_F(GameFlowTest, LostShipComesBackAfterTwoSecondsWhenTheCentreIsClear) {
   EXPECT_FALSE(W.FPlayer.Alive);
   EXPECT_EQ(W.FPlayer.Pos.X, 100);  // stays where it was lost
   Frames(1, Dt);
-  ASSERT_TRUE(W.FPlayer.Alive);
-  EXPECT_EQ(W.FPlayer.Pos.X, 512);
-  EXPECT_EQ(W.FPlayer.Pos.Y, 384);
-  EXPECT_EQ(W.FPlayer.Vel.X, 0);
-  EXPECT_EQ(W.FPlayer.Vel.Y, 0);
-  EXPECT_EQ(W.FPlayer.Angle, -Pi / 2);
-  EXPECT_EQ(W.FPlayer.InvulnTimer, 2.0);
+  ExpectStartPose(W.FPlayer, 2.0);
   EXPECT_EQ(W.FPlayer.RespawnTimer, 0);
   EXPECT_EQ(W.FLives, 2);
   EXPECT_EQ(W.Mode(), TMode::Playing);

@@ -21,6 +21,16 @@ uint64_t JumpSeed(bool Succeed) {
   }
 }
 
+void HoldFire(TGameFixture& F) { F.SetKeys(false, false, false, true, false); }
+
+// Releases the fire key for one frame, then holds it again for one.
+void PressFireAgain(TGameFixture& F, double Dt) {
+  F.ReleaseKeys();
+  F.Frames(1, Dt);
+  HoldFire(F);
+  F.Frames(1, Dt);
+}
+
 }  // namespace
 
 TEST_F(ShipTest, TurningLeftRightAndBoth) {
@@ -266,13 +276,10 @@ TEST_F(ShipTest, DestructionCostsALifeAndLeavesTheCourse) {
 
 TEST_F(ShipTest, HoldingFireGivesOneShotPerPress) {
   EnterPlaying(1);
-  SetKeys(false, false, false, true, false);
+  HoldFire(*this);
   Frames(5, 0.02);
   EXPECT_EQ(CountShots(false), 1);
-  ReleaseKeys();
-  Frames(1, 0.02);
-  SetKeys(false, false, false, true, false);
-  Frames(1, 0.02);
+  PressFireAgain(*this, 0.02);
   EXPECT_EQ(CountShots(false), 2);
 }
 
@@ -280,7 +287,7 @@ TEST_F(ShipTest, PressAtTheFourShotLimitIsUsedUpEvenWhenAShotExpiresWhileHeld) {
   EnterPlaying(1);
   for (int Slot = 0; Slot < 4; ++Slot) AddShot(Slot, {100, 100.0 + 20 * Slot}, {0, 0}, false, 0.5);
   W.FBullets[0].Life = 0.03;
-  SetKeys(false, false, false, true, false);
+  HoldFire(*this);
   Frames(1, 0.02);
   EXPECT_EQ(CountShots(false), 4);
   EXPECT_EQ(Synth.FLaserEnv, 0);
@@ -289,10 +296,7 @@ TEST_F(ShipTest, PressAtTheFourShotLimitIsUsedUpEvenWhenAShotExpiresWhileHeld) {
   Frames(5, 0.02);
   EXPECT_EQ(CountShots(false), 3);
   EXPECT_EQ(Synth.FLaserEnv, 0);
-  ReleaseKeys();
-  Frames(1, 0.02);
-  SetKeys(false, false, false, true, false);
-  Frames(1, 0.02);
+  PressFireAgain(*this, 0.02);
   EXPECT_EQ(CountShots(false), 4);
   EXPECT_TRUE(W.FBullets[0].Active);
 }
@@ -330,7 +334,7 @@ TEST_F(ShipTest, FireAndHyperspaceOnOneFrameShootFromBeforeTheJump) {
 
 TEST_F(ShipTest, FireHeldThroughDeathAndRespawnDoesNotFire) {
   EnterPlaying(1);
-  SetKeys(false, false, false, true, false);
+  HoldFire(*this);
   Frames(1, 0.0625);
   ASSERT_EQ(CountShots(false), 1);
   W.FBullets[0].Active = false;
@@ -339,14 +343,11 @@ TEST_F(ShipTest, FireHeldThroughDeathAndRespawnDoesNotFire) {
   ReleaseKeys();
   Frames(4, 0.0625);
   EXPECT_TRUE(W.FFireLock);
-  SetKeys(false, false, false, true, false);
+  HoldFire(*this);
   Frames(40, 0.0625);
   ASSERT_TRUE(W.FPlayer.Alive);
   EXPECT_EQ(CountShots(false), 0);
-  ReleaseKeys();
-  Frames(1, 0.0625);
-  SetKeys(false, false, false, true, false);
-  Frames(1, 0.0625);
+  PressFireAgain(*this, 0.0625);
   EXPECT_EQ(CountShots(false), 1);
 }
 
