@@ -11,8 +11,13 @@ constexpr TVec2 PlayfieldCentre{512, 384};
 constexpr double KeepOutDistSq = 32400;     // 180 px around the ship
 constexpr double RespawnClearDistSq = 16900;  // 130 px around the centre
 constexpr double LevelClearPause = 1.8;
+constexpr int32_t StartingShips = 3;
+constexpr int32_t ExtraShipEvery = 10000;
+constexpr double StartProtection = 2.5;
+constexpr double RespawnProtection = 2.0;
+constexpr double FirstBeatDelay = 0.8;
 
-// Speed and spin of one size class: speed = Base + PerDraw * R + PerLevel * L.
+// Radius and speed of one size class: speed = Base + PerDraw * R + PerLevel * L.
 struct TSizeClass {
   double Radius;
   double SpeedBase;
@@ -28,15 +33,15 @@ constexpr TSizeClass SizeClasses[] = {
 
 void TGame::StartNewGame() {
   W.FScore = 0;
-  W.FNextExtraLife = 10000;
-  W.FLives = 3;
+  W.FNextExtraLife = ExtraShipEvery;
+  W.FLives = StartingShips;
   W.FLevel = 1;
   W.FGameOver = false;
   W.FAttractMode = false;
   for (TBullet& Shot : W.FBullets) Shot.Active = false;
   for (TParticle& Particle : W.FParticles) Particle.Active = false;
   W.FUFO.Active = false;
-  PlaceShipAtCentre(2.5);
+  PlaceShipAtCentre(StartProtection);
   StartLevel(W.FLevel);
 }
 
@@ -52,7 +57,7 @@ void TGame::StartLevel(int32_t Level) {
     } while (DistSq(Candidate, W.FPlayer.Pos) <= KeepOutDistSq);
     SpawnGravlith(Candidate, 3);
   }
-  W.FBeatTimer = 0.8;
+  W.FBeatTimer = FirstBeatDelay;
   W.FUFOSpawnTimer = 14 - 1.2 * Level;
   if (W.FUFOSpawnTimer < 6) W.FUFOSpawnTimer = 6;
 }
@@ -78,7 +83,7 @@ void TGame::AddScore(int32_t Points) {
   if (W.FScore > W.FHighScore) W.FHighScore = W.FScore;
   if (W.FScore >= W.FNextExtraLife) {
     ++W.FLives;
-    W.FNextExtraLife += 10000;
+    W.FNextExtraLife += ExtraShipEvery;
   }
 }
 
@@ -105,7 +110,7 @@ void TGame::UpdateDestroyedShip(double Dt) {
     return;
   }
   W.FPlayer.RespawnTimer -= Dt;
-  if (W.FPlayer.RespawnTimer <= 0 && IsSpawnAreaClear()) PlaceShipAtCentre(2.0);
+  if (W.FPlayer.RespawnTimer <= 0 && IsSpawnAreaClear()) PlaceShipAtCentre(RespawnProtection);
 }
 
 void TGame::UpdateHeartbeat(double Dt, int32_t GravlithCount) {
