@@ -26,6 +26,8 @@ public:
   // The checksum that Write events carry (FNV-1a over the bytes).
   static uint64_t ChecksumOf(const uint8_t* Data, size_t Bytes);
 
+  // OpenResult: what opening returns until SetOpenResult changes it.
+  explicit THeadlessWaveDevice(int OpenResult = WaveNoError) : FOpenResult(OpenResult) {}
   ~THeadlessWaveDevice() override;
 
   int Open(TWaveHandle& Handle, const TWaveFormat& Format, TWaveCallback Callback, uintptr_t Instance) override;

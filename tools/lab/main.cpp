@@ -1,15 +1,18 @@
 // gravliths-lab: runs the game's core headless, for tests, replays and timing.
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "tools/lab/LabError.h"
 #include "tools/lab/LabRun.h"
+#include "tools/lab/LabSynth.h"
 
 namespace {
 
 constexpr const char* Usage =
-    "usage: gravliths-lab run --seed N --frames F [--dt D] [--keys FILE|random] [--every K] [--check] [--png FILE]";
+    "usage: gravliths-lab run --seed N --frames F [--dt D] [--keys FILE|random] [--every K] [--check] [--png FILE]\n"
+    "       gravliths-lab synth < COMMANDS";
 
 }  // namespace
 
@@ -19,6 +22,7 @@ int main(int argc, char** argv) {
     if (Args.empty()) throw TLabError(Usage);
     const std::vector<std::string> Rest(Args.begin() + 1, Args.end());
     if (Args[0] == "run") return LabRun(Rest);
+    if (Args[0] == "synth") return LabSynth(Rest, std::cin);
     throw TLabError("unknown command '" + Args[0] + "'; " + Usage);
   } catch (const TLabError& Error) {
     std::fprintf(stderr, "gravliths-lab: %s\n", Error.what());
