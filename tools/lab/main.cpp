@@ -11,8 +11,8 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: gravliths-lab run --seed N --frames F [--dt D] [--keys FILE|random] [--every K] [--check] [--png FILE]\n"
-    "       gravliths-lab synth < COMMANDS";
+    "usage: gravliths-lab run --seed N --frames F [--dt D] [--keys FILE|random] [--every K] [--check] [--png FILE]"
+    " | gravliths-lab synth < COMMANDS";
 
 }  // namespace
 
