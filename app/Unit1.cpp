@@ -59,12 +59,14 @@ void TForm1::FormCreate() {
   FWorld.FAttractMode = true;
   FWorld.FGameOver = true;
   FGame.StartLevel(1);
+  FWaveStream.InitAudio(FPlatform.WaveDevice());
   FApplication.OnIdle = [this](bool& Done) { AppIdle(Done); };
   FCreated = true;
 }
 
 void TForm1::FormDestroy() {
   FApplication.OnIdle = nullptr;
+  FWaveStream.DoneAudio();
   std::unique_ptr<TBitmap> Screen = std::move(FScreenBuffer);
   Screen.reset();
   FCanvas.reset();

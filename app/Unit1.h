@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/Synth.h"
+#include "audio/WaveOut.h"
 #include "game/Game.h"
 #include "game/World.h"
 #include "render/Bitmap.h"
@@ -45,6 +46,8 @@ public:
   TWorld FWorld;
   TSynth FSynth{FWorld};
   TGame FGame{FWorld, FSynth};
+  // Declared after the synthesizer, whose lock it uses: it is destroyed first.
+  TWaveOut FWaveStream{FSynth};
 
   std::unique_ptr<TBitmap> FBackBuffer;
   std::unique_ptr<TBitmap> FScreenBuffer;

@@ -5,6 +5,8 @@
 
 #include "render/Bitmap.h"
 
+class TWaveDevice;
+
 struct TClientSize {
   int Width = 0;
   int Height = 0;
@@ -53,6 +55,9 @@ public:
 
   // Whether the key with this virtual-key code is down at this moment.
   virtual bool IsKeyDown(int VirtualKey) = 0;
+
+  // The default wave output device; it lives as long as the platform.
+  virtual TWaveDevice& WaveDevice() = 0;
 
   virtual int64_t PerformanceCounter() = 0;
   virtual int64_t PerformanceFrequency() = 0;

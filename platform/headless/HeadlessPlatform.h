@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/headless/HeadlessWaveDevice.h"
 
 // A window that records what is presented to it instead of showing it.
 class THeadlessWindow : public TMainWindow {
@@ -45,6 +46,9 @@ public:
   std::unique_ptr<TMainWindow> CreateMainWindow() override;
   bool PollEvent(TEvent& Event) override;
   bool IsKeyDown(int VirtualKey) override { return VirtualKey >= 0 && VirtualKey < 256 && FKeys[VirtualKey]; }
+  // Like a machine without sound: the device refuses to open until a test
+  // sets its open result to WaveNoError; then it plays in real time.
+  THeadlessWaveDevice& WaveDevice() override { return FWaveDevice; }
   int64_t PerformanceCounter() override { return FCounter; }
   int64_t PerformanceFrequency() override { return Frequency; }
   void Sleep(uint32_t Milliseconds) override { FSleptMs += Milliseconds; }
@@ -61,4 +65,5 @@ private:
   int64_t FCounter = 0;
   uint64_t FSleptMs = 0;
   std::deque<TEvent> FEvents;
+  THeadlessWaveDevice FWaveDevice{WaveNoDevice};
 };

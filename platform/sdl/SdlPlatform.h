@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/sdl/SdlWaveDevice.h"
 
 // The real platform, on SDL2.
 class TSdlPlatform : public TPlatform {
@@ -16,10 +17,12 @@ public:
   std::unique_ptr<TMainWindow> CreateMainWindow() override;
   bool PollEvent(TEvent& Event) override;
   bool IsKeyDown(int VirtualKey) override;
+  TWaveDevice& WaveDevice() override { return FWaveDevice; }
   int64_t PerformanceCounter() override;
   int64_t PerformanceFrequency() override;
   void Sleep(uint32_t Milliseconds) override;
 
 private:
   bool FInitialized = false;
+  TSdlWaveDevice FWaveDevice;
 };
