@@ -4,8 +4,10 @@
 #include <string>
 
 #include "app/Application.h"
+#include "app/Resources.h"
 #include "app/Unit1.h"
 #include "app/Version.h"
+#include "app/uSplash.h"
 #include "platform/sdl/SdlPlatform.h"
 
 int main() {
@@ -18,6 +20,7 @@ int main() {
   TApplication Application(Platform);
   Application.Initialize();
   Application.MainFormOnTaskBar = true;
+  ShowSplash(Platform, GameTitle, GameVersion, SplashDurationMs);
 
   const std::string Caption = std::string(GameTitle) + " (v" + GameVersion + ")";
 
@@ -26,6 +29,7 @@ int main() {
     std::fprintf(stderr, "gravliths: cannot open the game window\n");
     return 1;
   }
+  if (const auto Icon = FindResource("MAINICON")) Window->SetIcon(*Icon);
   TForm1 Form(Platform, Application, std::move(Window), Caption);
   Form.FormCreate();
   Form.Window().Show();

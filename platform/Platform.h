@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 #include <string_view>
 
+#include "platform/SplashWindow.h"
 #include "render/Bitmap.h"
 
 class TWaveDevice;
@@ -31,6 +34,9 @@ class TMainWindow {
 public:
   virtual ~TMainWindow() = default;
   virtual void SetCaption(std::string_view Caption) = 0;
+  // The window's icon, from an encoded picture with transparency; a picture
+  // that cannot be decoded leaves the icon as it was.
+  virtual void SetIcon(std::span<const uint8_t> EncodedPicture) = 0;
   virtual void SetClientSize(int Width, int Height) = 0;
   virtual void CenterOnScreen() = 0;
   virtual void Show() = 0;  // shows the window, black until the first presentation
@@ -50,8 +56,22 @@ public:
   // Creates the main window, hidden; nullptr when that is impossible.
   virtual std::unique_ptr<TMainWindow> CreateMainWindow() = 0;
 
+  // Creates the splash screen's window, hidden, with a client area of this
+  // size; nullptr when that is impossible.
+  virtual std::unique_ptr<TSplashWindow> CreateSplashWindow(std::string_view Caption, int ClientWidth,
+                                                            int ClientHeight) = 0;
+
   // Takes the next pending event; false when the queue is empty.
   virtual bool PollEvent(TEvent& Event) = 0;
+  // Waits at most TimeoutMs for the next event; false when none came.
+  virtual bool WaitEvent(TEvent& Event, uint32_t TimeoutMs) = 0;
+  // Puts a Close event at the back of the queue: a request to end the
+  // program that arrives while no window can act on it is handed on.
+  virtual void RequestClose() = 0;
+
+  // The folder of the running executable, ending in a separator; empty when
+  // it cannot be found.
+  virtual std::string ExecutableFolder() = 0;
 
   // Whether the key with this virtual-key code is down at this moment.
   virtual bool IsKeyDown(int VirtualKey) = 0;

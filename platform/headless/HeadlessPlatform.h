@@ -2,14 +2,17 @@
 #include <bitset>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessWaveDevice.h"
+#include "platform/headless/HeadlessSplashWindow.h"
 
 // A window that records what is presented to it instead of showing it.
 class THeadlessWindow : public TMainWindow {
 public:
   void SetCaption(std::string_view Caption) override { FCaption = Caption; }
+  void SetIcon(std::span<const uint8_t> EncodedPicture) override { FIcon.assign(EncodedPicture.begin(), EncodedPicture.end()); }
   void SetClientSize(int Width, int Height) override { FClient = {Width, Height}; }
   void CenterOnScreen() override { FCentered = true; }
   void Show() override { FShown = true; }
@@ -23,6 +26,7 @@ public:
   // Script and inspection, for tests and the lab.
   void SetFocus(bool Focused) { FFocused = Focused; }
   const std::string& Caption() const { return FCaption; }
+  const std::vector<uint8_t>& Icon() const { return FIcon; }
   bool Centered() const { return FCentered; }
   bool Shown() const { return FShown; }
   int Presentations() const { return FPresentations; }
@@ -30,6 +34,7 @@ public:
 
 private:
   std::string FCaption;
+  std::vector<uint8_t> FIcon;
   TClientSize FClient;
   bool FCentered = false;
   bool FShown = false;
@@ -44,7 +49,17 @@ public:
   static constexpr int64_t Frequency = 1'000'000'000;
 
   std::unique_ptr<TMainWindow> CreateMainWindow() override;
+  // The splash window records what it is given in LastSplash.
+  std::unique_ptr<TSplashWindow> CreateSplashWindow(std::string_view Caption, int ClientWidth,
+                                                    int ClientHeight) override;
   bool PollEvent(TEvent& Event) override;
+  // With the queue empty, the clock moves on by the whole timeout.
+  bool WaitEvent(TEvent& Event, uint32_t TimeoutMs) override;
+  void RequestClose() override { PushEvent({TEvent::Close, 0}); }
+  std::string ExecutableFolder() override {
+    ++FExecutableFolderQueries;
+    return FExecutableFolder;
+  }
   bool IsKeyDown(int VirtualKey) override { return VirtualKey >= 0 && VirtualKey < 256 && FKeys[VirtualKey]; }
   // Like a machine without sound: the device refuses to open until a test
   // sets its open result to WaveNoError; then it plays in real time.
@@ -59,6 +74,10 @@ public:
   void AdvanceSeconds(double Seconds) { FCounter += static_cast<int64_t>(Seconds * Frequency); }
   void PushEvent(const TEvent& Event) { FEvents.push_back(Event); }
   uint64_t SleptMs() const { return FSleptMs; }
+  void SetExecutableFolder(std::string Folder) { FExecutableFolder = std::move(Folder); }
+  int ExecutableFolderQueries() const { return FExecutableFolderQueries; }
+  // What the last splash window was given; it outlives the window.
+  const THeadlessSplashRecord& LastSplash() const { return FLastSplash; }
 
 private:
   std::bitset<256> FKeys;
@@ -66,4 +85,7 @@ private:
   uint64_t FSleptMs = 0;
   std::deque<TEvent> FEvents;
   THeadlessWaveDevice FWaveDevice{WaveNoDevice};
+  std::string FExecutableFolder;
+  int FExecutableFolderQueries = 0;
+  THeadlessSplashRecord FLastSplash;
 };

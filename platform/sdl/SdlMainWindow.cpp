@@ -1,6 +1,10 @@
 #include "platform/sdl/SdlMainWindow.h"
 
+#include <SDL_image.h>
+
 #include <string>
+
+#include "platform/sdl/SdlClientSize.h"
 
 TSdlMainWindow::~TSdlMainWindow() {
   if (FTexture) SDL_DestroyTexture(FTexture);
@@ -12,16 +16,17 @@ void TSdlMainWindow::SetCaption(std::string_view Caption) {
   SDL_SetWindowTitle(FWindow, std::string(Caption).c_str());
 }
 
-void TSdlMainWindow::SetClientSize(int Width, int Height) {
-  // The size is asked for in physical pixels; SDL sets it in screen units,
-  // which differ from pixels by the display's scale on a high-DPI desktop.
-  int UnitsW = 0, UnitsH = 0, PixelsW = 0, PixelsH = 0;
-  SDL_GetWindowSize(FWindow, &UnitsW, &UnitsH);
-  SDL_GetRendererOutputSize(FRenderer, &PixelsW, &PixelsH);
-  const double ScaleX = UnitsW > 0 && PixelsW > 0 ? static_cast<double>(PixelsW) / UnitsW : 1.0;
-  const double ScaleY = UnitsH > 0 && PixelsH > 0 ? static_cast<double>(PixelsH) / UnitsH : 1.0;
-  SDL_SetWindowSize(FWindow, static_cast<int>(Width / ScaleX + 0.5), static_cast<int>(Height / ScaleY + 0.5));
+void TSdlMainWindow::SetIcon(std::span<const uint8_t> EncodedPicture) {
+  SDL_RWops* Stream = SDL_RWFromConstMem(EncodedPicture.data(), static_cast<int>(EncodedPicture.size()));
+  if (!Stream) return;
+  SDL_Surface* Icon = IMG_LoadPNG_RW(Stream);
+  SDL_RWclose(Stream);
+  if (!Icon) return;
+  SDL_SetWindowIcon(FWindow, Icon);
+  SDL_FreeSurface(Icon);
 }
+
+void TSdlMainWindow::SetClientSize(int Width, int Height) { SdlSetClientPixels(FWindow, FRenderer, Width, Height); }
 
 void TSdlMainWindow::CenterOnScreen() {
   SDL_SetWindowPosition(FWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);

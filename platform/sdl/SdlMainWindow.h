@@ -9,6 +9,7 @@ public:
   ~TSdlMainWindow() override;
 
   void SetCaption(std::string_view Caption) override;
+  void SetIcon(std::span<const uint8_t> EncodedPicture) override;
   void SetClientSize(int Width, int Height) override;
   void CenterOnScreen() override;
   void Show() override;

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/sdl/SdlClientSize.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlMainWindow.h"
+#include "platform/sdl/SdlSplashWindow.h"
 
 namespace {
 
@@ -15,6 +17,23 @@ namespace {
 bool IsInvisibleDriver(const char* Driver) {
   return Driver && (std::strcmp(Driver, "offscreen") == 0 || std::strcmp(Driver, "dummy") == 0 ||
                     std::strcmp(Driver, "evdev") == 0);
+}
+
+// The event the program sees for an SDL event; false for those it ignores.
+bool Translate(const SDL_Event& E, TEvent& Event) {
+  switch (E.type) {
+    case SDL_QUIT: Event = {TEvent::Close, 0}; return true;
+    case SDL_WINDOWEVENT:
+      switch (E.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: Event = {TEvent::Close, 0}; return true;
+        case SDL_WINDOWEVENT_EXPOSED: Event = {TEvent::Paint, 0}; return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Event = {TEvent::Resize, 0}; return true;
+        default: return false;
+      }
+    case SDL_KEYDOWN: Event = {TEvent::KeyDown, SdlVirtualKeyOf(E.key.keysym.sym)}; return true;
+    case SDL_MOUSEBUTTONDOWN: Event = {TEvent::MouseDown, 0}; return true;
+    default: return false;
+  }
 }
 
 }  // namespace
@@ -62,25 +81,50 @@ std::unique_ptr<TMainWindow> TSdlPlatform::CreateMainWindow() {
   return std::make_unique<TSdlMainWindow>(Window, Renderer);
 }
 
+std::unique_ptr<TSplashWindow> TSdlPlatform::CreateSplashWindow(std::string_view Caption, int ClientWidth,
+                                                                int ClientHeight) {
+  SDL_Window* Window = SDL_CreateWindow(std::string(Caption).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        ClientWidth, ClientHeight,
+                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP |
+                                            SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!Window) return nullptr;
+  SDL_Renderer* Renderer = SDL_CreateRenderer(Window, -1, 0);
+  if (!Renderer) {
+    SDL_DestroyWindow(Window);
+    return nullptr;
+  }
+  SdlSetClientPixels(Window, Renderer, ClientWidth, ClientHeight);
+  SDL_SetWindowPosition(Window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  return std::make_unique<TSdlSplashWindow>(Window, Renderer);
+}
+
 bool TSdlPlatform::PollEvent(TEvent& Event) {
   SDL_Event E;
-  while (SDL_PollEvent(&E)) {
-    switch (E.type) {
-      case SDL_QUIT: Event = {TEvent::Close, 0}; return true;
-      case SDL_WINDOWEVENT:
-        switch (E.window.event) {
-          case SDL_WINDOWEVENT_CLOSE: Event = {TEvent::Close, 0}; return true;
-          case SDL_WINDOWEVENT_EXPOSED: Event = {TEvent::Paint, 0}; return true;
-          case SDL_WINDOWEVENT_SIZE_CHANGED: Event = {TEvent::Resize, 0}; return true;
-          default: break;
-        }
-        break;
-      case SDL_KEYDOWN: Event = {TEvent::KeyDown, SdlVirtualKeyOf(E.key.keysym.sym)}; return true;
-      case SDL_MOUSEBUTTONDOWN: Event = {TEvent::MouseDown, 0}; return true;
-      default: break;
-    }
-  }
+  while (SDL_PollEvent(&E))
+    if (Translate(E, Event)) return true;
   return false;
+}
+
+bool TSdlPlatform::WaitEvent(TEvent& Event, uint32_t TimeoutMs) {
+  const uint64_t Deadline = SDL_GetTicks64() + TimeoutMs;
+  SDL_Event E;
+  for (uint64_t Now = SDL_GetTicks64(); Now < Deadline; Now = SDL_GetTicks64())
+    if (SDL_WaitEventTimeout(&E, static_cast<int>(Deadline - Now)) && Translate(E, Event)) return true;
+  return PollEvent(Event);
+}
+
+void TSdlPlatform::RequestClose() {
+  SDL_Event Quit{};
+  Quit.type = SDL_QUIT;
+  SDL_PushEvent(&Quit);
+}
+
+std::string TSdlPlatform::ExecutableFolder() {
+  char* Folder = SDL_GetBasePath();
+  if (!Folder) return {};
+  std::string Result(Folder);
+  SDL_free(Folder);
+  return Result;
 }
 
 bool TSdlPlatform::IsKeyDown(int VirtualKey) { return SdlIsVirtualKeyDown(VirtualKey); }

@@ -15,7 +15,12 @@ public:
   std::string Initialize();
 
   std::unique_ptr<TMainWindow> CreateMainWindow() override;
+  std::unique_ptr<TSplashWindow> CreateSplashWindow(std::string_view Caption, int ClientWidth,
+                                                    int ClientHeight) override;
   bool PollEvent(TEvent& Event) override;
+  bool WaitEvent(TEvent& Event, uint32_t TimeoutMs) override;
+  void RequestClose() override;
+  std::string ExecutableFolder() override;
   bool IsKeyDown(int VirtualKey) override;
   TWaveDevice& WaveDevice() override { return FWaveDevice; }
   int64_t PerformanceCounter() override;

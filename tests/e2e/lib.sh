@@ -54,10 +54,32 @@ start_game() {
   GAME_PID=$!
 }
 
-# Starts the game and waits for its main window, dismissing the splash.
-start_game_window() {
+SPLASH_NAME="Gravliths"
+MAIN_NAME="Gravliths \\(v0\\.2\\.7\\)"
+
+# Starts the game and waits for its splash screen; sets SPLASH.
+start_game_splash() {
   start_game
-  MAIN=$(wait_window "Gravliths \\(v0\\.2\\.7\\)" 15) || fail "the game window did not appear"
+  SPLASH=$(wait_window "$SPLASH_NAME" 10) || fail "the splash did not appear"
+}
+
+# Waits until a window is no longer mapped; false after the timeout.
+wait_window_gone() {
+  local id=$1 timeout=${2:-10}
+  local end=$((SECONDS + timeout))
+  while ((SECONDS < end)); do
+    xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" || return 0
+    sleep 0.02
+  done
+  return 1
+}
+
+# Starts the game, dismisses the splash with Space and waits for the main
+# window; sets MAIN.
+start_game_window() {
+  start_game_splash
+  xdotool key --window "$SPLASH" space
+  MAIN=$(wait_window "$MAIN_NAME" 15) || fail "the game window did not appear"
 }
 
 # Waits for the game to end within the given seconds; sets EXIT_STATUS to its
@@ -98,4 +120,10 @@ pixel() {
 # The number of non-black pixels in a region WxH+X+Y of a PNG.
 lit_pixels() {
   convert "$1" -crop "$2" +repage -threshold 0 -format "%[fx:int(mean*w*h)]" info:
+}
+
+# The bounding box WxH+X+Y of the pixels of a PNG within a few percent of a
+# colour given as "rgb(R,G,B)", and their number, as "BOX COUNT".
+colour_box() {
+  convert "$1" -fuzz 3% -fill white -opaque "$2" -fill black +opaque white -format "%@ %[fx:int(mean*w*h)]\n" info:
 }

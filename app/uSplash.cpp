@@ -1,0 +1,126 @@
+#include "app/uSplash.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "app/Resources.h"
+#include "platform/Platform.h"
+#include "platform/PictureDecoder.h"
+#include "platform/VirtualKeys.h"
+
+namespace {
+
+constexpr TColor TitleColor = 0x00FFF55A;
+
+std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& File) {
+  std::ifstream Stream(File, std::ios::binary);
+  return {std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+std::string SplashTitleText(std::string_view AGameTitle, std::string_view AVersion) {
+  std::string Title(AGameTitle);
+  for (char& C : Title)
+    if (C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+  return Title + "  -  v" + std::string(AVersion);
+}
+
+std::unique_ptr<TSplashForm> TSplashForm::CreateSplash(TPlatform& Platform, std::string_view AGameTitle,
+                                                        std::string_view AVersion, uint32_t ADurationMs) {
+  return std::unique_ptr<TSplashForm>(new TSplashForm(Platform, AGameTitle, AVersion, ADurationMs));
+}
+
+TSplashForm::TSplashForm(TPlatform& Platform, std::string_view AGameTitle, std::string_view AVersion,
+                         uint32_t ADurationMs)
+    : FPlatform(Platform), FTimer(Platform) {
+  // The platform's splash window has no border, stays on top, is centred and
+  // black, and has the client size; its clicks and keys come to HandleEvent.
+  FWindow = FPlatform.CreateSplashWindow(AGameTitle, ClientWidth, ClientHeight);
+  if (!FWindow) return;
+  LoadPicture();
+
+  // The label lies above the picture, transparent, its text centred.
+  FLblTitle.Bounds.Left = 20;
+  FLblTitle.Bounds.Top = static_cast<int>(std::nearbyint(ClientHeight * 0.905));
+  FLblTitle.Bounds.Right = FLblTitle.Bounds.Left + ClientWidth - 40;
+  FLblTitle.Bounds.Bottom = FLblTitle.Bounds.Top + 36;
+  FLblTitle.Text = SplashTitleText(AGameTitle, AVersion);
+  FLblTitle.FontName = "Segoe UI";
+  FLblTitle.FontPoints = 15;
+  FLblTitle.Bold = true;
+  FLblTitle.Color = TitleColor;
+  FWindow->SetLabel(FLblTitle);
+
+  FTimer.Interval = ADurationMs;
+  FTimer.OnTimer = [this] { CloseOnTimer(); };
+  FTimer.SetEnabled(true);
+}
+
+// The embedded picture, else "splash.png" beside the executable, else none;
+// a picture that cannot be decoded counts as none.
+void TSplashForm::LoadPicture() {
+  TBitmap Png;
+  if (const auto Resource = FindResource("SPLASH_IMG")) {
+    DecodePicture(*Resource, Png);
+  } else if (const std::string Folder = FPlatform.ExecutableFolder(); !Folder.empty()) {
+    const std::filesystem::path File = std::filesystem::path(Folder) / "splash.png";
+    std::error_code Error;
+    if (std::filesystem::is_regular_file(File, Error)) DecodePicture(ReadWholeFile(File), Png);
+  }
+  FImage = std::move(Png);
+  FWindow->SetPicture(FImage);
+}
+
+void TSplashForm::ShowModal() {
+  if (!FWindow) return;
+  FWindow->Show();
+  TEvent Event;
+  int DismissingKey = 0;
+  while (FModalResult == mrNone) {
+    if (FPlatform.WaitEvent(Event, FTimer.MillisecondsLeft())) {
+      HandleEvent(Event);
+      if (FModalResult != mrNone && Event.Kind == TEvent::KeyDown) DismissingKey = Event.Key;
+    }
+    FTimer.Check();
+  }
+  // The game reads held keys: an Esc still held would close it at once, a
+  // Space or Enter start a game. So the splash stays until that key is up.
+  while (DismissingKey != 0 && FPlatform.IsKeyDown(DismissingKey))
+    if (FPlatform.WaitEvent(Event, 10) && Event.Kind == TEvent::Close) FModalResult = mrCancel;
+  if (FModalResult == mrCancel) FPlatform.RequestClose();
+}
+
+void TSplashForm::HandleEvent(const TEvent& Event) {
+  switch (Event.Kind) {
+    case TEvent::KeyDown: CloseOnKey(Event.Key); break;
+    case TEvent::MouseDown: CloseOnClick(); break;
+    case TEvent::Paint: FWindow->Paint(); break;
+    case TEvent::Close:
+      FTimer.SetEnabled(false);
+      FModalResult = mrCancel;
+      break;
+    case TEvent::Resize: break;
+  }
+}
+
+void TSplashForm::CloseOnTimer() { Dismiss(); }
+
+void TSplashForm::CloseOnClick() { Dismiss(); }
+
+void TSplashForm::CloseOnKey(int Key) {
+  if (Key == VK_RETURN || Key == VK_ESCAPE || Key == VK_SPACE) Dismiss();
+}
+
+void TSplashForm::Dismiss() {
+  FTimer.SetEnabled(false);
+  FModalResult = mrOk;
+}
+
+void ShowSplash(TPlatform& Platform, std::string_view AGameTitle, std::string_view AVersion, uint32_t ADurationMs) {
+  const std::unique_ptr<TSplashForm> Splash = TSplashForm::CreateSplash(Platform, AGameTitle, AVersion, ADurationMs);
+  Splash->ShowModal();
+}

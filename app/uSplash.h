@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/Timer.h"
+#include "platform/SplashWindow.h"
+
+class TPlatform;
+struct TEvent;
+
+// The title line: the title with the ASCII letters a to z in capitals and
+// every other character unchanged, then two spaces, a dash, two spaces and
+// the version after a "v".
+std::string SplashTitleText(std::string_view AGameTitle, std::string_view AVersion);
+
+// The splash screen: the title picture with the game's title and version,
+// shown before the main window exists until its timer runs out, it is
+// clicked, or Enter, Esc or Space is pressed.
+class TSplashForm {
+public:
+  static constexpr int ClientWidth = 960;
+  static constexpr int ClientHeight = 540;
+
+  enum TModalResult { mrNone, mrOk, mrCancel };
+
+  // Builds the whole form, hidden; without a window (none could be made) it
+  // shows nothing and ShowModal returns at once.
+  static std::unique_ptr<TSplashForm> CreateSplash(TPlatform& Platform, std::string_view AGameTitle,
+                                                   std::string_view AVersion, uint32_t ADurationMs);
+
+  // Shows the form and handles its events until it is dismissed. A request
+  // to end the program ends the splash too and is handed on to the main loop.
+  void ShowModal();
+
+  void CloseOnTimer();
+  void CloseOnClick();
+  // Dismisses for Enter, Esc and Space only.
+  void CloseOnKey(int Key);
+
+  TModalResult ModalResult() const { return FModalResult; }
+
+private:
+  TSplashForm(TPlatform& Platform, std::string_view AGameTitle, std::string_view AVersion, uint32_t ADurationMs);
+  void LoadPicture();
+  void Dismiss();
+  void HandleEvent(const TEvent& Event);
+
+  TPlatform& FPlatform;
+  std::unique_ptr<TSplashWindow> FWindow;
+  TBitmap FImage;  // the picture as shown; empty for a black splash
+  TSplashLabel FLblTitle;
+  TTimer FTimer;
+  TModalResult FModalResult = mrNone;
+};
+
+// Shows the splash modally and frees it on every path.
+void ShowSplash(TPlatform& Platform, std::string_view AGameTitle, std::string_view AVersion, uint32_t ADurationMs);

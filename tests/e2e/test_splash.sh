@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The splash screen: centred at 960 x 540, always on top, showing the title
+# picture and the title line; it goes by itself after about 3 s and the game
+# window follows; Space, Esc and a click end it at once, other keys do not;
+# Esc on the splash, even held down, never ends the game.
+source "$(dirname "$0")/lib.sh"
+PICTURE="$(dirname "$0")/../../resources/splash.png"
+start_x 1920x1080
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Waits for the splash to go and the game window to come, and checks the game
+# lives on; prints how long the splash stayed after the given moment.
+expect_game_after_splash() {
+  local since=$1 timeout=$2
+  wait_window_gone "$SPLASH" "$timeout" || fail "$CASE: the splash stayed"
+  echo $(($(now_ms) - since))
+  MAIN=$(wait_window "$MAIN_NAME" 5) || fail "$CASE: the game window did not follow"
+  sleep 0.3
+  kill -0 "$GAME_PID" 2>/dev/null || fail "$CASE: the game ended"
+  kill "$GAME_PID"
+  wait "$GAME_PID" 2>/dev/null || true
+  GAME_PID=
+}
+
+# Appearance, then the timer.
+CASE=timer
+start_game_splash
+shown=$(now_ms)
+window_geometry "$SPLASH"
+[[ $WIN_W == 960 && $WIN_H == 540 ]] || fail "splash is ${WIN_W}x${WIN_H}, not 960x540"
+[[ $WIN_X == 480 && $WIN_Y == 270 ]] || fail "splash at $WIN_X,$WIN_Y, not centred at 480,270"
+xprop -id "$SPLASH" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "splash is not kept on top"
+sleep 0.3
+screenshot "$SPLASH" "$WORK/splash.png"
+
+# The title line: light cyan text centred in the box at 20,489 of 920 x 36.
+read -r box count < <(colour_box "$WORK/splash.png" "rgb(90,245,255)")
+[[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "no title line in the splash"
+read -r tw th tx ty <<<"${BASH_REMATCH[*]:1}"
+((count > 300)) || fail "title line has only $count pixels of its colour"
+((tx >= 20 && tx + tw <= 940 && ty >= 489 && ty + th <= 525)) || fail "title line at $box, outside its box"
+centre=$((tx + tw / 2))
+((centre >= 477 && centre <= 483)) || fail "title line centred at x=$centre, not 480"
+
+# The picture: the screenshot above the title line matches the picture
+# scaled to 959 x 540 (its aspect ratio kept, so one column stays black).
+convert "$PICTURE" -resize 959x540\! -crop 959x480+0+0 +repage "$WORK/expected.png"
+convert "$WORK/splash.png" -crop 959x480+0+0 +repage "$WORK/shown.png"
+rmse=$({ compare -metric RMSE "$WORK/expected.png" "$WORK/shown.png" null: 2>&1 || true; } | sed -E 's/.*\((.*)\).*/\1/')
+awk -v e="$rmse" 'BEGIN { exit !(e < 0.03) }' || fail "the picture shown differs from the title picture (RMSE $rmse)"
+[[ $(lit_pixels "$WORK/splash.png" 1x540+959+0) == 0 ]] || fail "the last column is not black"
+
+stayed=$(expect_game_after_splash "$shown" 6)
+((stayed >= 2700 && stayed <= 4500)) || fail "timer: the splash stayed $stayed ms, not about 3000"
+
+# Space, Esc and a click end it at once; A does not.
+xdotool mousemove 960 540
+for CASE in space Escape click a; do
+  start_game_splash
+  sleep 0.2
+  sent=$(now_ms)
+  case $CASE in
+    click) xdotool click 1 ;;
+    *) xdotool key "$CASE" ;;
+  esac
+  stayed=$(expect_game_after_splash "$sent" 6)
+  if [[ $CASE == a ]]; then
+    ((stayed >= 2300)) || fail "A dismissed the splash after $stayed ms"
+  else
+    ((stayed <= 1000)) || fail "$CASE took $stayed ms to dismiss the splash"
+  fi
+done
+
+# Esc held down past the keyboard's repeat delay: the splash waits for its
+# release, so the game window never gets Esc and closes.
+CASE="held Esc"
+start_game_splash
+sleep 0.2
+xdotool keydown Escape
+if MAIN=$(wait_window "$MAIN_NAME" 1); then xdotool windowfocus --sync "$MAIN" 2>/dev/null || true; fi
+sleep 1
+xdotool keyup Escape
+expect_game_after_splash "$(now_ms)" 3 >/dev/null
+echo "splash: ok"

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Resources.h"
+#include "app/uSplash.h"
+#include "platform/VirtualKeys.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+using TBytes = std::vector<uint8_t>;
+
+const std::filesystem::path ResourceFolder = std::filesystem::path(__FILE__).parent_path() / "../../resources";
+
+TBytes ReadBytes(const std::filesystem::path& File) {
+  std::ifstream Stream(File, std::ios::binary);
+  return {std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>()};
+}
+
+const TBytes& SplashPng() {
+  static const TBytes Bytes = ReadBytes(ResourceFolder / "splash.png");
+  return Bytes;
+}
+
+// A second, smaller valid picture, to tell which source was used.
+const TBytes& IconPng() {
+  static const TBytes Bytes = ReadBytes(ResourceFolder / "icons/128x128/gravliths.png");
+  return Bytes;
+}
+
+TBytes Truncated(const TBytes& Bytes) { return TBytes(Bytes.begin(), Bytes.begin() + Bytes.size() / 2); }
+
+TBytes NotAPicture() {
+  const std::string Text = "this is no picture, only some text in a file called splash.png\n";
+  return TBytes(Text.begin(), Text.end());
+}
+
+// A headless platform whose executable lives in a fresh temporary folder.
+class SplashTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Folder = std::filesystem::temp_directory_path() / ("gravliths-splash-" + std::to_string(getpid()));
+    std::filesystem::create_directories(Folder);
+    Platform.SetExecutableFolder(Folder.string() + "/");
+  }
+  void TearDown() override { std::filesystem::remove_all(Folder); }
+
+  void PutFile(const TBytes& Bytes) {
+    std::ofstream Stream(Folder / "splash.png", std::ios::binary);
+    Stream.write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
+  }
+
+  std::filesystem::path Folder;
+  THeadlessPlatform Platform;
+};
+
+}  // namespace
+
+TEST(SplashTitleText, CapitalisesOnlyAsciiLetters) {
+  struct TCase {
+    const char* Title;
+    const char* Version;
+    const char* Line;
+  };
+  const TCase Cases[] = {
+      {"Gravliths", "0.2.7", "GRAVLITHS  -  v0.2.7"},
+      {"`az{ @AZ[", "1", "`AZ{ @AZ[  -  v1"},  // the neighbours of both letter ranges stay
+      {"\xc3\xa9toile \xc3\x9f", "2", "\xc3\xa9TOILE \xc3\x9f  -  v2"},  // UTF-8 letters stay as they are
+      {"100%s d%%", "x%s", "100%S D%%  -  vx%s"},  // no formatting happens inside the values
+      {"", "", "  -  v"},
+  };
+  for (const TCase& Case : Cases) EXPECT_EQ(SplashTitleText(Case.Title, Case.Version), Case.Line) << Case.Title;
+}
+
+// The picture comes from the resource when there is one (even a damaged one:
+// the file is then never looked for), else from "splash.png" beside the
+// executable, else there is none; a picture that cannot be decoded leaves the
+// splash black. The title line is there in every case and nothing is printed.
+TEST_F(SplashTest, LoadsThePictureFromResourceThenFileThenNothing) {
+  struct TCase {
+    const char* Name;
+    std::optional<TBytes> Resource;
+    std::optional<TBytes> File;
+    int Width, Height;
+    bool FileLookedFor;
+  };
+  const TCase Cases[] = {
+      {"resource wins over file", SplashPng(), IconPng(), 1672, 941, false},
+      {"file without resource", std::nullopt, IconPng(), 128, 128, true},
+      {"neither", std::nullopt, std::nullopt, 0, 0, true},
+      {"truncated resource", Truncated(SplashPng()), IconPng(), 0, 0, false},
+      {"resource not a PNG", NotAPicture(), IconPng(), 0, 0, false},
+      {"empty resource", TBytes{}, IconPng(), 0, 0, false},
+      {"truncated file", std::nullopt, Truncated(SplashPng()), 0, 0, true},
+      {"file not a PNG", std::nullopt, NotAPicture(), 0, 0, true},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    std::filesystem::remove(Folder / "splash.png");
+    if (Case.File) PutFile(*Case.File);
+    std::optional<TResourceRegistration> Registration;
+    if (Case.Resource) Registration.emplace("SPLASH_IMG", *Case.Resource);
+    const int QueriesBefore = Platform.ExecutableFolderQueries();
+
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const auto Splash = TSplashForm::CreateSplash(Platform, "Gravliths", "0.2.7", 3000);
+    const std::string Out = testing::internal::GetCapturedStdout();
+    const std::string Err = testing::internal::GetCapturedStderr();
+
+    const THeadlessSplashRecord& Shown = Platform.LastSplash();
+    EXPECT_EQ(Shown.Picture.Width, Case.Width);
+    EXPECT_EQ(Shown.Picture.Height, Case.Height);
+    EXPECT_EQ(Shown.Label.Text, "GRAVLITHS  -  v0.2.7");
+    EXPECT_EQ(Platform.ExecutableFolderQueries() > QueriesBefore, Case.FileLookedFor);
+    EXPECT_EQ(Out, "");
+    EXPECT_EQ(Err, "");
+  }
+}
+
+TEST_F(SplashTest, LaysOutTheWindowAndTitleLine) {
+  const auto Splash = TSplashForm::CreateSplash(Platform, "Gravliths", "0.2.7", 3000);
+  const THeadlessSplashRecord& Shown = Platform.LastSplash();
+  EXPECT_EQ(Shown.Caption, "Gravliths");
+  EXPECT_EQ(Shown.Client.Width, 960);
+  EXPECT_EQ(Shown.Client.Height, 540);
+  EXPECT_EQ(Shown.Label.Bounds, (TRect{20, 489, 940, 525}));  // top: 540 * 0.905 = 488.7, rounded
+  EXPECT_EQ(Shown.Label.FontName, "Segoe UI");
+  EXPECT_EQ(Shown.Label.FontPoints, 15);
+  EXPECT_TRUE(Shown.Label.Bold);
+  EXPECT_EQ(Shown.Label.Color, 0x00FFF55Au);
+}
+
+// The timer, a click and three keys end the splash; other keys leave it up
+// until the timer does. A request to end the program ends the splash and is
+// handed on to the main loop.
+TEST_F(SplashTest, DismissedByTimerClickAndThreeKeys) {
+  struct TCase {
+    const char* Name;
+    std::optional<TEvent> Event;
+    int64_t ShownMs;
+    TSplashForm::TModalResult Result;
+  };
+  const TCase Cases[] = {
+      {"timer", std::nullopt, 3000, TSplashForm::mrOk},
+      {"click", TEvent{TEvent::MouseDown, 0}, 0, TSplashForm::mrOk},
+      {"Enter", TEvent{TEvent::KeyDown, VK_RETURN}, 0, TSplashForm::mrOk},
+      {"Esc", TEvent{TEvent::KeyDown, VK_ESCAPE}, 0, TSplashForm::mrOk},
+      {"Space", TEvent{TEvent::KeyDown, VK_SPACE}, 0, TSplashForm::mrOk},
+      {"A", TEvent{TEvent::KeyDown, VK_A}, 3000, TSplashForm::mrOk},
+      {"a key without a code", TEvent{TEvent::KeyDown, 0}, 3000, TSplashForm::mrOk},
+      {"paint", TEvent{TEvent::Paint, 0}, 3000, TSplashForm::mrOk},
+      {"close request", TEvent{TEvent::Close, 0}, 0, TSplashForm::mrCancel},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Platform.SetCounter(0);
+    const auto Splash = TSplashForm::CreateSplash(Platform, "Gravliths", "0.2.7", 3000);
+    if (Case.Event) Platform.PushEvent(*Case.Event);
+    Splash->ShowModal();
+    EXPECT_EQ(Splash->ModalResult(), Case.Result);
+    EXPECT_EQ(Platform.PerformanceCounter(), Case.ShownMs * (THeadlessPlatform::Frequency / 1000));
+    TEvent Left;
+    const bool CloseHandedOn = Platform.PollEvent(Left) && Left.Kind == TEvent::Close;
+    EXPECT_EQ(CloseHandedOn, Case.Result == TSplashForm::mrCancel);
+    EXPECT_FALSE(Platform.PollEvent(Left));
+  }
+}
