@@ -15,6 +15,7 @@ bool IsPlayable(const TWaveFormat& Format) {
 
 int TQueuedWaveDevice::Open(TWaveHandle& Handle, const TWaveFormat& Format, TWaveCallback Callback,
                             uintptr_t Instance) {
+  Called(TWaveCall::Open, nullptr);
   {
     std::lock_guard<std::mutex> Lock(FLock);
     if (FHandle != 0) return WaveAllocated;
@@ -35,6 +36,7 @@ int TQueuedWaveDevice::Open(TWaveHandle& Handle, const TWaveFormat& Format, TWav
 }
 
 int TQueuedWaveDevice::PrepareHeader(TWaveHandle Device, TWaveHeader& Header) {
+  Called(TWaveCall::Prepare, &Header);
   std::lock_guard<std::mutex> Lock(FLock);
   if (!IsOpen(Device)) return WaveInvalidHandle;
   Header.Flags |= WaveHeaderPrepared;
@@ -42,6 +44,7 @@ int TQueuedWaveDevice::PrepareHeader(TWaveHandle Device, TWaveHeader& Header) {
 }
 
 int TQueuedWaveDevice::Write(TWaveHandle Device, TWaveHeader& Header) {
+  Called(TWaveCall::Write, &Header);
   std::lock_guard<std::mutex> Lock(FLock);
   if (!IsOpen(Device)) return WaveInvalidHandle;
   if (!(Header.Flags & WaveHeaderPrepared)) return WaveUnprepared;
@@ -57,6 +60,7 @@ int TQueuedWaveDevice::Write(TWaveHandle Device, TWaveHeader& Header) {
 int TQueuedWaveDevice::Reset(TWaveHandle Device) {
   std::array<TWaveHeader*, QueueCapacity> Returned;
   size_t Count = 0;
+  Called(TWaveCall::Reset, nullptr);
   {
     std::lock_guard<std::mutex> Lock(FLock);
     if (!IsOpen(Device)) return WaveInvalidHandle;
@@ -68,6 +72,7 @@ int TQueuedWaveDevice::Reset(TWaveHandle Device) {
 }
 
 int TQueuedWaveDevice::UnprepareHeader(TWaveHandle Device, TWaveHeader& Header) {
+  Called(TWaveCall::Unprepare, &Header);
   std::lock_guard<std::mutex> Lock(FLock);
   if (!IsOpen(Device)) return WaveInvalidHandle;
   if (Header.Flags & WaveHeaderInQueue) return WaveStillPlaying;
@@ -76,6 +81,7 @@ int TQueuedWaveDevice::UnprepareHeader(TWaveHandle Device, TWaveHeader& Header) 
 }
 
 int TQueuedWaveDevice::Close(TWaveHandle Device) {
+  Called(TWaveCall::Close, nullptr);
   {
     std::lock_guard<std::mutex> Lock(FLock);
     if (!IsOpen(Device)) return WaveInvalidHandle;

@@ -6,6 +6,8 @@
 
 #include "platform/WaveDevice.h"
 
+enum class TWaveCall { Open, Prepare, Write, Reset, Unprepare, Close };
+
 // The bookkeeping every wave device shares: one open stream at a time, the
 // header flags, and a fixed ring of queued buffers that the backend's thread
 // plays from. A backend only starts and stops its thread and calls Play.
@@ -27,6 +29,9 @@ protected:
   virtual int StartDevice(const TWaveFormat& Format) = 0;
   // Stops the backend; once it returns its thread calls Play no more.
   virtual void StopDevice() = 0;
+  // Told of every operation as it begins, before FLock is taken, with the
+  // header it concerns; a fake device records the calls here.
+  virtual void Called(TWaveCall, const TWaveHeader*) {}
 
   // On the backend's thread: copies the next Bytes bytes of queued sound to
   // Out, silence where nothing is queued, and hands every buffer it uses up

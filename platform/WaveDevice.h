@@ -53,8 +53,10 @@ constexpr uint32_t WaveCloseMessage = 956;  // the device is being closed
 constexpr uint32_t WaveDoneMessage = 957;   // Param1: the TWaveHeader* just finished
 
 // Called with the device's handle, the notification, the instance given at
-// open time and the notification's two parameters. Buffer-done messages come
-// on a thread of the audio system; a callback may queue buffers from there.
+// open time and the notification's two parameters. A played buffer is handed
+// back on the device's own thread, and the callback may queue buffers from
+// there; the buffers that Reset hands back, and the open and close messages,
+// come on the thread making that call, before it returns.
 using TWaveCallback = void (*)(TWaveHandle Device, uint32_t Message, uintptr_t Instance, uintptr_t Param1,
                                uintptr_t Param2);
 

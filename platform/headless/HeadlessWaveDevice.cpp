@@ -19,46 +19,6 @@ THeadlessWaveDevice::~THeadlessWaveDevice() {
   if (FThread.joinable()) StopDevice();
 }
 
-int THeadlessWaveDevice::Open(TWaveHandle& Handle, const TWaveFormat& Format, TWaveCallback Callback,
-                              uintptr_t Instance) {
-  Record(TOp::Open, nullptr);
-  return TQueuedWaveDevice::Open(Handle, Format, Callback, Instance);
-}
-
-int THeadlessWaveDevice::PrepareHeader(TWaveHandle Device, TWaveHeader& Header) {
-  Record(TOp::Prepare, &Header);
-  return TQueuedWaveDevice::PrepareHeader(Device, Header);
-}
-
-int THeadlessWaveDevice::Write(TWaveHandle Device, TWaveHeader& Header) {
-  const uint64_t Checksum = Header.Data ? ChecksumOf(Header.Data, Header.BufferLength) : 0;
-  {
-    std::lock_guard<std::mutex> Lock(FLock);
-    if (FResetBegun) ++FWritesAfterReset;
-    if (FEventCount < EventCapacity) FEvents[FEventCount++] = {TOp::Write, &Header, Checksum};
-  }
-  return TQueuedWaveDevice::Write(Device, Header);
-}
-
-int THeadlessWaveDevice::Reset(TWaveHandle Device) {
-  {
-    std::lock_guard<std::mutex> Lock(FLock);
-    FResetBegun = true;
-  }
-  Record(TOp::Reset, nullptr);
-  return TQueuedWaveDevice::Reset(Device);
-}
-
-int THeadlessWaveDevice::UnprepareHeader(TWaveHandle Device, TWaveHeader& Header) {
-  Record(TOp::Unprepare, &Header);
-  return TQueuedWaveDevice::UnprepareHeader(Device, Header);
-}
-
-int THeadlessWaveDevice::Close(TWaveHandle Device) {
-  Record(TOp::Close, nullptr);
-  return TQueuedWaveDevice::Close(Device);
-}
-
 void THeadlessWaveDevice::SetPace(TPace Pace) {
   std::lock_guard<std::mutex> Lock(FLock);
   FPace = Pace;
@@ -138,9 +98,14 @@ void THeadlessWaveDevice::StopDevice() {
   FThread.join();
 }
 
-void THeadlessWaveDevice::Record(TOp Op, const TWaveHeader* Header) {
+void THeadlessWaveDevice::Called(TWaveCall Call, const TWaveHeader* Header) {
+  // The buffer belongs to the caller until it is queued, so it can be read here.
+  const uint64_t Checksum =
+      Call == TWaveCall::Write && Header->Data ? ChecksumOf(Header->Data, Header->BufferLength) : 0;
   std::lock_guard<std::mutex> Lock(FLock);
-  if (FEventCount < EventCapacity) FEvents[FEventCount++] = {Op, Header, 0};
+  if (Call == TWaveCall::Reset) FResetBegun = true;
+  if (Call == TWaveCall::Write && FResetBegun) ++FWritesAfterReset;
+  if (FEventCount < EventCapacity) FEvents[FEventCount++] = {Call, Header, Checksum};
 }
 
 void THeadlessWaveDevice::Run() {

@@ -15,7 +15,7 @@ class THeadlessWaveDevice : public TQueuedWaveDevice {
 public:
   enum class TPace { RealTime, AsFastAsPossible };
 
-  enum class TOp { Open, Prepare, Write, Reset, Unprepare, Close };
+  using TOp = TWaveCall;
   struct TEvent {
     TOp Op = TOp::Open;
     const TWaveHeader* Header = nullptr;
@@ -29,13 +29,6 @@ public:
   // OpenResult: what opening returns until SetOpenResult changes it.
   explicit THeadlessWaveDevice(int OpenResult = WaveNoError) : FOpenResult(OpenResult) {}
   ~THeadlessWaveDevice() override;
-
-  int Open(TWaveHandle& Handle, const TWaveFormat& Format, TWaveCallback Callback, uintptr_t Instance) override;
-  int PrepareHeader(TWaveHandle Device, TWaveHeader& Header) override;
-  int Write(TWaveHandle Device, TWaveHeader& Header) override;
-  int Reset(TWaveHandle Device) override;
-  int UnprepareHeader(TWaveHandle Device, TWaveHeader& Header) override;
-  int Close(TWaveHandle Device) override;
 
   // Script. Opens fail with OpenResult while it is not WaveNoError.
   void SetOpenResult(int Result) { FOpenResult = Result; }
@@ -58,9 +51,9 @@ public:
 protected:
   int StartDevice(const TWaveFormat& Format) override;
   void StopDevice() override;
+  void Called(TWaveCall Call, const TWaveHeader* Header) override;
 
 private:
-  void Record(TOp Op, const TWaveHeader* Header);
   void Run();
 
   std::atomic<int> FOpenResult{WaveNoError};

@@ -49,6 +49,7 @@ void Disturb(TAudio& Audio, std::mt19937& Random) {
 TEST(AudioConcurrency, CallbackRefillsWhileTheGameTriggersAndFlipsFlags) {
   TAudio Audio;
   Audio.Device.KeepPlayed(1 << 20);
+  Audio.Synth.TriggerExplosion(true);  // the kept start of the stream is never all silence
   Audio.Stream.InitAudio(Audio.Device);
   ASSERT_NE(Audio.Stream.FWaveOut, 0u);
 
@@ -63,7 +64,7 @@ TEST(AudioConcurrency, CallbackRefillsWhileTheGameTriggersAndFlipsFlags) {
   const int64_t Played = Audio.Device.BuffersPlayed();
   EXPECT_GT(Played, 100);
   EXPECT_EQ(Audio.Device.WritesAfterReset(), 0);
-  EXPECT_TRUE(Audio.Device.Queue().empty());
+  EXPECT_TRUE(Audio.Device.Queue().empty()) << Audio.Device.Queue().size() << " queued";
   std::this_thread::sleep_for(20ms);
   EXPECT_EQ(Audio.Device.BuffersPlayed(), Played);
 
