@@ -20,9 +20,16 @@ enum class TBrushStyle { Solid, Clear };
 // pen inside a box whose right and bottom edges are exclusive; setting a brush
 // colour makes the brush solid. No call allocates.
 //
+// The pixel rules in detail live with the rasterisers: LineRaster.h (one-pixel
+// lines and the round pen), PolygonFill.h (alternate fill), EllipseRaster.h.
+// Polygon and Polyline neither use nor move the current position; a pen width
+// below 1 draws as 1, one above kMaxPenWidth as kMaxPenWidth.
+//
 // The primitives are virtual so that tests can record the calls made on it.
 class TCanvas {
 public:
+  static constexpr int kMaxPenWidth = 255;
+
   explicit TCanvas(TBitmap& Target) : FTarget(Target) {}
   virtual ~TCanvas() = default;
 
@@ -52,6 +59,9 @@ public:
   TBitmap& Target() { return FTarget; }
 
 protected:
+  // One edge of a figure in the current pen.
+  void StrokeSegment(TPoint From, TPoint To);
+
   TBitmap& FTarget;
   TColor FPenColor = 0;
   int FPenWidth = 1;

@@ -1,0 +1,44 @@
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "render/Bitmap.h"
+
+// Small exact integer helpers shared by the rasterisers.
+
+// Floor and ceiling of A / B for B > 0.
+constexpr int64_t FloorDiv(int64_t A, int64_t B) {
+  const int64_t Q = A / B;
+  return (A % B != 0 && A < 0) ? Q - 1 : Q;
+}
+constexpr int64_t CeilDiv(int64_t A, int64_t B) { return -FloorDiv(-A, B); }
+
+// The largest U >= 0 with U * U < S, or -1 when S <= 0.
+inline int64_t LargestRootBelow(int64_t S) {
+  if (S <= 0) return -1;
+  int64_t U = static_cast<int64_t>(std::sqrt(static_cast<double>(S)));
+  while (U > 0 && U * U >= S) --U;
+  while ((U + 1) * (U + 1) < S) ++U;
+  return U;
+}
+
+// Paints the pixels X0..X1 (inclusive) of row Y, cut to the bitmap; the row
+// must already lie inside it.
+inline void FillRowSpan(TBitmap& Target, int64_t Y, int64_t X0, int64_t X1, uint32_t Pixel) {
+  X0 = std::max<int64_t>(X0, 0);
+  X1 = std::min<int64_t>(X1, Target.Width - 1);
+  if (X0 > X1) return;
+  // Spans are mostly short: whole groups of four, the last one overlapping
+  // the one before, keep the loop to a turn or two.
+  uint32_t* const First = Target.Row(static_cast<int>(Y)) + X0;
+  const int64_t Count = X1 - X0 + 1;
+  if (Count < 4) {
+    for (int64_t I = 0; I < Count; ++I) First[I] = Pixel;
+    return;
+  }
+  const uint32_t Group[4] = {Pixel, Pixel, Pixel, Pixel};
+  for (int64_t I = 0; I + 4 < Count; I += 4) std::memcpy(First + I, Group, sizeof Group);
+  std::memcpy(First + Count - 4, Group, sizeof Group);
+}
