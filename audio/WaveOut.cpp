@@ -22,6 +22,7 @@ TWaveFormat StreamFormat() {
 }  // namespace
 
 void TWaveOut::InitAudio(TWaveDevice& Device) {
+  if (FWaveOut != 0) return;  // already running: a second open would lose the device
   FDevice = &Device;
   const TWaveFormat Format = StreamFormat();
   TWaveHandle Handle = 0;

@@ -36,12 +36,6 @@ void THeadlessWaveDevice::AllowPlays(int64_t Count) {
   FChanged.notify_all();
 }
 
-void THeadlessWaveDevice::PlayFreely() {
-  std::lock_guard<std::mutex> Lock(FLock);
-  FBudget = -1;
-  FChanged.notify_all();
-}
-
 bool THeadlessWaveDevice::WaitPlayed(int64_t Count, std::chrono::milliseconds Timeout) {
   std::unique_lock<std::mutex> Lock(FLock);
   return FChanged.wait_for(Lock, Timeout, [&] { return FBuffersPlayed >= Count; });

@@ -8,7 +8,7 @@
 
 #include "platform/QueuedWaveDevice.h"
 
-// A fake wave device for tests and the lab: a thread of its own plays the
+// A fake wave device for tests: a thread of its own plays the
 // queued buffers one whole buffer at a time, in real time or as fast as it
 // can, and can be held. It records what the program does with it.
 class THeadlessWaveDevice : public TQueuedWaveDevice {
@@ -35,7 +35,6 @@ public:
   void SetPace(TPace Pace);
   void HoldPlaying();                  // finish no further buffer
   void AllowPlays(int64_t Count);      // then finish Count more and hold again
-  void PlayFreely();                   // finish buffers without limit (the default)
   // The played sound is kept up to this many bytes; call before opening.
   void KeepPlayed(size_t Bytes) { FPlayed.resize(Bytes); }
 
