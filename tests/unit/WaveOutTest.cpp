@@ -87,6 +87,10 @@ TEST_F(TStreamFixture, OpenFillsAndQueuesTheFourBuffersInOrder) {
     EXPECT_EQ(Header(I)->BufferLength, 1024u) << I;
   }
   EXPECT_EQ(Device.Queue(), Headers({0, 1, 2, 3}));
+
+  // Opening a running stream again would lose the device: it does nothing.
+  Stream.InitAudio(Device);
+  EXPECT_EQ(Device.Events().size(), 9u);
 }
 
 TEST_F(TStreamFixture, EachFinishedBufferIsRefilledAndQueuedBehindTheOthers) {
