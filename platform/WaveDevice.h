@@ -2,9 +2,9 @@
 #include <cstdint>
 
 // The wave output device: a queue of sample buffers that the device plays one
-// after another and hands back, one by one, through a callback. Modelled on
-// the classic desktop wave-out services, so that a stream written against it
-// works the same over SDL's pull-style audio or a fake device.
+// after another and hands back, one by one, through a callback. A stream of
+// circulating buffers written against it works the same over SDL's
+// pull-style audio or a fake device.
 
 // Identifies an open device; 0 is never a valid handle.
 using TWaveHandle = uintptr_t;
