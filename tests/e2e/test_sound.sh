@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sound: through SDL's disk driver the game streams its samples to a file from
-# the start, and a shot is heard in it; with an audio driver that does not
+# the start, silent on the title screen and sounding once a game runs and fires; with an audio driver that does not
 # exist the game starts all the same, runs silent, says nothing, and Esc ends it.
 source "$(dirname "$0")/lib.sh"
 start_x 1280x1024
@@ -31,7 +31,7 @@ press space
 sleep 0.7
 size2=$(stat -c %s "$WORK/sound.raw")
 ((size2 > size1)) || fail "disk driver: the file stopped growing at $size1 bytes"
-(($(loud_samples "$WORK/sound.raw") > 1000)) || fail "the shot's laser is not in the sound"
+(($(loud_samples "$WORK/sound.raw") > 1000)) || fail "playing and firing: no sound reached the file"
 
 press Escape
 wait_exit 2
