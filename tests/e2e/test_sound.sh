@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sound: through SDL's disk driver the game streams its samples to a file from
-# the start, silent on the title screen and sounding once a game runs and fires; with an audio driver that does not
-# exist the game starts all the same, runs silent, says nothing, and Esc ends it.
+# Sound: through SDL's disk driver the game streams its samples to a file
+# from the start, silent on the title screen and sounding once a game runs
+# and fires; with an audio driver that does not exist the game starts all the
+# same, runs silent, says nothing, and Esc ends it.
 source "$(dirname "$0")/lib.sh"
 start_x 1280x1024
 
