@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "render/Canvas.h"
@@ -11,3 +13,14 @@ void DrawSegText(TCanvas& Canvas, std::u16string_view Text, double X, double Y, 
 // The same text with a fringe in GlowColor one pixel to its left and right.
 void DrawGlowText(TCanvas& Canvas, std::u16string_view Text, double X, double Y, double Size, TColor GlowColor,
                   TColor Color);
+
+// One segment of the cell, in units of Size from the cell's top-left corner.
+struct TSegmentLine {
+  double X1, Y1, X2, Y2;
+};
+extern const std::array<TSegmentLine, 13> SegmentTable;
+
+// The segments a character lights, bit i for segment i; 0 for every character
+// without a glyph (a blank cell). Letters are looked up as given: folding
+// lower case is the text drawing's business.
+uint16_t GlyphMask(char16_t Ch);
