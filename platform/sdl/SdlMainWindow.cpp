@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "platform/sdl/SdlClientSize.h"
-
 TSdlMainWindow::~TSdlMainWindow() {
   if (FTexture) SDL_DestroyTexture(FTexture);
   SDL_DestroyRenderer(FRenderer);
@@ -26,7 +24,16 @@ void TSdlMainWindow::SetIcon(std::span<const uint8_t> EncodedPicture) {
   SDL_FreeSurface(Icon);
 }
 
-void TSdlMainWindow::SetClientSize(int Width, int Height) { SdlSetClientPixels(FWindow, FRenderer, Width, Height); }
+void TSdlMainWindow::SetClientSize(int Width, int Height) {
+  // The size is asked for in physical pixels; SDL sets it in screen units,
+  // which differ from pixels by the display's scale on a high-DPI desktop.
+  int UnitsW = 0, UnitsH = 0, PixelsW = 0, PixelsH = 0;
+  SDL_GetWindowSize(FWindow, &UnitsW, &UnitsH);
+  SDL_GetRendererOutputSize(FRenderer, &PixelsW, &PixelsH);
+  const double ScaleX = UnitsW > 0 && PixelsW > 0 ? static_cast<double>(PixelsW) / UnitsW : 1.0;
+  const double ScaleY = UnitsH > 0 && PixelsH > 0 ? static_cast<double>(PixelsH) / UnitsH : 1.0;
+  SDL_SetWindowSize(FWindow, static_cast<int>(Width / ScaleX + 0.5), static_cast<int>(Height / ScaleY + 0.5));
+}
 
 void TSdlMainWindow::CenterOnScreen() {
   SDL_SetWindowPosition(FWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/sdl/SdlClientSize.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlMainWindow.h"
 #include "platform/sdl/SdlSplashWindow.h"
@@ -83,19 +82,14 @@ std::unique_ptr<TMainWindow> TSdlPlatform::CreateMainWindow() {
 
 std::unique_ptr<TSplashWindow> TSdlPlatform::CreateSplashWindow(std::string_view Caption, int ClientWidth,
                                                                 int ClientHeight) {
-  SDL_Window* Window = SDL_CreateWindow(std::string(Caption).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        ClientWidth, ClientHeight,
-                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP |
-                                            SDL_WINDOW_ALLOW_HIGHDPI);
+  // The window's own surface is copied straight to the display: no renderer
+  // behind it, which would take longer to start than the splash is worth.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Window* Window =
+      SDL_CreateWindow(std::string(Caption).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ClientWidth,
+                       ClientHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP);
   if (!Window) return nullptr;
-  SDL_Renderer* Renderer = SDL_CreateRenderer(Window, -1, 0);
-  if (!Renderer) {
-    SDL_DestroyWindow(Window);
-    return nullptr;
-  }
-  SdlSetClientPixels(Window, Renderer, ClientWidth, ClientHeight);
-  SDL_SetWindowPosition(Window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-  return std::make_unique<TSdlSplashWindow>(Window, Renderer);
+  return std::make_unique<TSdlSplashWindow>(Window, ClientWidth, ClientHeight);
 }
 
 bool TSdlPlatform::PollEvent(TEvent& Event) {

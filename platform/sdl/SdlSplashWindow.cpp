@@ -3,20 +3,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cmath>
 
+#include "platform/PictureStretch.h"
 #include "platform/sdl/FontLookup.h"
 
 namespace {
-
-// The largest rectangle of the picture's shape that fits the client area,
-// centred in it.
-SDL_Rect FitRect(int PictureW, int PictureH, int ClientW, int ClientH) {
-  const double Scale = std::min(static_cast<double>(ClientW) / PictureW, static_cast<double>(ClientH) / PictureH);
-  const int W = static_cast<int>(std::nearbyint(PictureW * Scale));
-  const int H = static_cast<int>(std::nearbyint(PictureH * Scale));
-  return {(ClientW - W) / 2, (ClientH - H) / 2, W, H};
-}
 
 TTF_Font* OpenLabelFont(const TSplashLabel& Label) {
   const TFontFile File = FindBoldFont(Label.FontName);
@@ -26,43 +17,48 @@ TTF_Font* OpenLabelFont(const TSplashLabel& Label) {
   return Font;
 }
 
-}  // namespace
-
-TSdlSplashWindow::~TSdlSplashWindow() {
-  if (FText) SDL_DestroyTexture(FText);
-  if (FPicture) SDL_DestroyTexture(FPicture);
-  SDL_DestroyRenderer(FRenderer);
-  SDL_DestroyWindow(FWindow);
+uint32_t Mix(uint32_t Over, uint32_t Under, uint32_t Alpha) {
+  uint32_t Result = 0;
+  for (int Shift = 0; Shift <= 16; Shift += 8) {
+    const uint32_t A = (Over >> Shift) & 0xFF, B = (Under >> Shift) & 0xFF;
+    Result |= ((A * Alpha + B * (255 - Alpha) + 127) / 255) << Shift;
+  }
+  return Result;
 }
 
+// Lays the rendered text (ARGB8888) over the screen at Left, Top, clipped to Clip.
+void Blend(const SDL_Surface& Text, TBitmap& Screen, int Left, int Top, const TRect& Clip) {
+  const int X0 = std::max({Left, Clip.Left, 0}), X1 = std::min({Left + Text.w, Clip.Right, Screen.Width});
+  const int Y0 = std::max({Top, Clip.Top, 0}), Y1 = std::min({Top + Text.h, Clip.Bottom, Screen.Height});
+  for (int Y = Y0; Y < Y1; ++Y) {
+    const auto* In = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(Text.pixels) +
+                                                       static_cast<size_t>(Y - Top) * Text.pitch);
+    uint32_t* Out = Screen.Row(Y);
+    for (int X = X0; X < X1; ++X) {
+      const uint32_t Pixel = In[X - Left];
+      Out[X] = Mix(Pixel & 0xFFFFFF, Out[X], Pixel >> 24);
+    }
+  }
+}
+
+}  // namespace
+
+TSdlSplashWindow::~TSdlSplashWindow() { SDL_DestroyWindow(FWindow); }
+
 void TSdlSplashWindow::SetPicture(const TBitmap& Picture) {
-  if (FPicture) SDL_DestroyTexture(FPicture);
-  FPicture = nullptr;
-  if (Picture.Width <= 0 || Picture.Height <= 0) return;
-  FPicture = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, Picture.Width,
-                               Picture.Height);
-  if (!FPicture) return;
-  SDL_SetTextureScaleMode(FPicture, SDL_ScaleModeLinear);
-  SDL_UpdateTexture(FPicture, nullptr, Picture.Pixels.data(), Picture.Width * static_cast<int>(sizeof(uint32_t)));
-  int ClientW = 0, ClientH = 0;
-  SDL_GetRendererOutputSize(FRenderer, &ClientW, &ClientH);
-  FPictureRect = FitRect(Picture.Width, Picture.Height, ClientW, ClientH);
+  std::fill(FScreen.Pixels.begin(), FScreen.Pixels.end(), 0u);
+  StretchPicture(Picture, FScreen, FitPictureRect(Picture.Width, Picture.Height, FScreen.Width, FScreen.Height));
 }
 
 void TSdlSplashWindow::SetLabel(const TSplashLabel& Label) {
-  if (FText) SDL_DestroyTexture(FText);
-  FText = nullptr;
-  FLabelBounds = {Label.Bounds.Left, Label.Bounds.Top, Label.Bounds.Right - Label.Bounds.Left,
-                  Label.Bounds.Bottom - Label.Bounds.Top};
   if (Label.Text.empty() || TTF_Init() != 0) return;
   if (TTF_Font* Font = OpenLabelFont(Label)) {
     const SDL_Color Color{static_cast<Uint8>(Label.Color & 0xFF), static_cast<Uint8>((Label.Color >> 8) & 0xFF),
                           static_cast<Uint8>((Label.Color >> 16) & 0xFF), 255};
     if (SDL_Surface* Text = TTF_RenderUTF8_Blended(Font, Label.Text.c_str(), Color)) {
-      FText = SDL_CreateTextureFromSurface(FRenderer, Text);
-      FTextRect = {FLabelBounds.x + (FLabelBounds.w - Text->w) / 2, FLabelBounds.y, Text->w, Text->h};
+      const int Width = Label.Bounds.Right - Label.Bounds.Left;
+      Blend(*Text, FScreen, Label.Bounds.Left + (Width - Text->w) / 2, Label.Bounds.Top, Label.Bounds);
       SDL_FreeSurface(Text);
-      if (FText) SDL_SetTextureBlendMode(FText, SDL_BLENDMODE_BLEND);
     }
     TTF_CloseFont(Font);
   }
@@ -73,16 +69,18 @@ void TSdlSplashWindow::Show() {
   SDL_ShowWindow(FWindow);
   SDL_RaiseWindow(FWindow);
   Paint();
+  // The main window's renderer needs the graphics library, whose loading is
+  // the slowest part of opening that window; loaded now, while the splash is
+  // up anyway, it is not waited for after the splash. It stays loaded.
+  SDL_GL_LoadLibrary(nullptr);
 }
 
 void TSdlSplashWindow::Paint() {
-  SDL_SetRenderDrawColor(FRenderer, 0, 0, 0, 255);
-  SDL_RenderClear(FRenderer);
-  if (FPicture) SDL_RenderCopy(FRenderer, FPicture, nullptr, &FPictureRect);
-  if (FText) {
-    SDL_RenderSetClipRect(FRenderer, &FLabelBounds);
-    SDL_RenderCopy(FRenderer, FText, nullptr, &FTextRect);
-    SDL_RenderSetClipRect(FRenderer, nullptr);
-  }
-  SDL_RenderPresent(FRenderer);
+  SDL_Surface* Target = SDL_GetWindowSurface(FWindow);
+  if (!Target) return;
+  // The screen's words are X8R8G8B8, which SDL calls RGB888.
+  SDL_ConvertPixels(std::min(FScreen.Width, Target->w), std::min(FScreen.Height, Target->h), SDL_PIXELFORMAT_RGB888,
+                    FScreen.Pixels.data(), FScreen.Width * static_cast<int>(sizeof(uint32_t)), Target->format->format,
+                    Target->pixels, Target->pitch);
+  SDL_UpdateWindowSurface(FWindow);
 }

@@ -3,9 +3,12 @@
 
 #include "platform/SplashWindow.h"
 
+// The splash is one still picture, so it is composed once in memory and
+// copied to the window's surface: no renderer to start up.
 class TSdlSplashWindow : public TSplashWindow {
 public:
-  TSdlSplashWindow(SDL_Window* Window, SDL_Renderer* Renderer) : FWindow(Window), FRenderer(Renderer) {}
+  TSdlSplashWindow(SDL_Window* Window, int ClientWidth, int ClientHeight)
+      : FWindow(Window), FScreen(ClientWidth, ClientHeight) {}
   ~TSdlSplashWindow() override;
 
   void SetPicture(const TBitmap& Picture) override;
@@ -15,10 +18,5 @@ public:
 
 private:
   SDL_Window* FWindow;
-  SDL_Renderer* FRenderer;
-  SDL_Texture* FPicture = nullptr;
-  SDL_Rect FPictureRect{};
-  SDL_Texture* FText = nullptr;  // the label's text, rendered once
-  SDL_Rect FTextRect{};
-  SDL_Rect FLabelBounds{};
+  TBitmap FScreen;  // the client area as shown: the picture, then the label over it
 };

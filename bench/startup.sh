@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Start-up time of the game under a private Xvfb: from starting the process to
+# the splash being on screen, and from dismissing the splash to the game
+# window's first frame. Goal: each under 100 ms. Runs each case RUNS times and
+# reports the median, the fastest and the slowest, in milliseconds: once with
+# the sound device as the machine offers it, once with SDL's silent driver, which
+# leaves out the time the audio system takes to find a device.
+# Usage: bench/startup.sh [GAME] [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+GAME=$(realpath "${1:-build/release/gravliths}")
+RUNS=${2:-10}
+[[ -x $GAME ]] || { echo "startup.sh: no game at $GAME; build it first" >&2; exit 2; }
+
+WORK=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+XVFB_PID=$!
+trap 'kill $XVFB_PID 2>/dev/null || true; rm -rf "$WORK"' EXIT
+for _ in $(seq 100); do
+  [[ -s $WORK/display ]] && break
+  sleep 0.05
+done
+export DISPLAY=:$(head -n1 "$WORK/display")
+
+summary() {
+  sort -n | awk '{ v[NR] = $1 } END { printf "median %6.1f   fastest %6.1f   slowest %6.1f", v[int((NR + 1) / 2)], v[1], v[NR] }'
+}
+
+measure() {
+  local label=$1
+  : >"$WORK/runs"
+  for _ in $(seq "$RUNS"); do
+    python3 bench/startup_probe.py "$GAME" >>"$WORK/runs"
+  done
+  echo "$label"
+  echo "  start to splash on screen:        $(cut -d' ' -f1 "$WORK/runs" | summary)"
+  echo "  dismissing to first game frame:   $(cut -d' ' -f2 "$WORK/runs" | summary)"
+}
+
+echo "gravliths start-up, $RUNS runs each, milliseconds (goal: under 100)"
+measure "sound device as found:"
+SDL_AUDIODRIVER=dummy measure "silent audio driver:"
