@@ -34,14 +34,15 @@ xprop -id "$SPLASH" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "splash 
 sleep 0.3
 screenshot "$SPLASH" "$WORK/splash.png"
 
-# The title line: light cyan text centred in the box at 20,489 of 920 x 36.
-read -r box count < <(colour_box "$WORK/splash.png" "rgb(90,245,255)")
+# The title line: light cyan text, centred in its box at 20,489 of 920 x 36.
+convert "$WORK/splash.png" -crop 920x36+20+489 +repage "$WORK/label.png"
+read -r box count < <(colour_box "$WORK/label.png" "rgb(90,245,255)")
 [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "no title line in the splash"
 read -r tw th tx ty <<<"${BASH_REMATCH[*]:1}"
 ((count > 300)) || fail "title line has only $count pixels of its colour"
-((tx >= 20 && tx + tw <= 940 && ty >= 489 && ty + th <= 525)) || fail "title line at $box, outside its box"
-centre=$((tx + tw / 2))
+centre=$((20 + tx + tw / 2))
 ((centre >= 477 && centre <= 483)) || fail "title line centred at x=$centre, not 480"
+((tw > 150 && th >= 12)) || fail "title line is only ${tw}x${th}"
 
 # The picture: the screenshot above the title line matches the picture
 # scaled to 959 x 540 (its aspect ratio kept, so one column stays black).

@@ -1,0 +1,23 @@
+// gravliths-splashgen: draws the splash screen's title picture with the
+// game's own canvas, glow shapes and segment font, and writes it as the
+// 1672 x 941 RGB PNG the program embeds.
+// Usage: gravliths-splashgen [OUTPUT.png]   (default resources/splash.png)
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/artwork/PngOut.h"
+#include "tools/splashgen/SplashPicture.h"
+
+int main(int argc, char** argv) {
+  if (argc > 2) {
+    std::fprintf(stderr, "usage: gravliths-splashgen [OUTPUT.png]\n");
+    return 2;
+  }
+  const std::string File = argc == 2 ? argv[1] : "resources/splash.png";
+  if (!WritePng(DrawSplashPicture(), {}, File)) {
+    std::fprintf(stderr, "gravliths-splashgen: cannot write %s\n", File.c_str());
+    return 1;
+  }
+  return 0;
+}
