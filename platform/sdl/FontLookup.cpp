@@ -50,7 +50,12 @@ TFontFile FileOf(const FcPattern& Font) {
 TFontFile FindBoldFont(std::string_view Family) {
   if (!FcInit()) return {};
   const std::string Name(Family);
-  if (TPattern Font = MatchBold(Name); Font && HasFamily(*Font, Name)) return FileOf(*Font);
-  if (TPattern Font = MatchBold("sans-serif")) return FileOf(*Font);
-  return {};
+  TFontFile File;
+  if (TPattern Font = MatchBold(Name); Font && HasFamily(*Font, Name))
+    File = FileOf(*Font);
+  else if (TPattern Fallback = MatchBold("sans-serif"))
+    File = FileOf(*Fallback);
+  // Nothing else in the program asks fontconfig; its tables go at once.
+  FcFini();
+  return File;
 }

@@ -38,6 +38,7 @@ bool Translate(const SDL_Event& E, TEvent& Event) {
 }  // namespace
 
 TSdlPlatform::~TSdlPlatform() {
+  if (FGraphicsLoaded) SDL_GL_UnloadLibrary();
   if (FInitialized) SDL_Quit();
 }
 
@@ -89,7 +90,7 @@ std::unique_ptr<TSplashWindow> TSdlPlatform::CreateSplashWindow(std::string_view
       SDL_CreateWindow(std::string(Caption).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ClientWidth,
                        ClientHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP);
   if (!Window) return nullptr;
-  return std::make_unique<TSdlSplashWindow>(Window, ClientWidth, ClientHeight);
+  return std::make_unique<TSdlSplashWindow>(Window, ClientWidth, ClientHeight, FGraphicsLoaded);
 }
 
 bool TSdlPlatform::PollEvent(TEvent& Event) {

@@ -29,5 +29,6 @@ public:
 
 private:
   bool FInitialized = false;
+  bool FGraphicsLoaded = false;  // by the splash, ahead of the main window
   TSdlWaveDevice FWaveDevice;
 };

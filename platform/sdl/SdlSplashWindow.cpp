@@ -71,8 +71,8 @@ void TSdlSplashWindow::Show() {
   Paint();
   // The main window's renderer needs the graphics library, whose loading is
   // the slowest part of opening that window; loaded now, while the splash is
-  // up anyway, it is not waited for after the splash. It stays loaded.
-  SDL_GL_LoadLibrary(nullptr);
+  // up anyway, it is not waited for after the splash.
+  if (!FGraphicsLoaded) FGraphicsLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
 }
 
 void TSdlSplashWindow::Paint() {

@@ -7,8 +7,10 @@
 // copied to the window's surface: no renderer to start up.
 class TSdlSplashWindow : public TSplashWindow {
 public:
-  TSdlSplashWindow(SDL_Window* Window, int ClientWidth, int ClientHeight)
-      : FWindow(Window), FScreen(ClientWidth, ClientHeight) {}
+  // GraphicsLoaded belongs to the platform, which unloads the graphics
+  // library at the end when the splash loaded it.
+  TSdlSplashWindow(SDL_Window* Window, int ClientWidth, int ClientHeight, bool& GraphicsLoaded)
+      : FWindow(Window), FScreen(ClientWidth, ClientHeight), FGraphicsLoaded(GraphicsLoaded) {}
   ~TSdlSplashWindow() override;
 
   void SetPicture(const TBitmap& Picture) override;
@@ -19,4 +21,5 @@ public:
 private:
   SDL_Window* FWindow;
   TBitmap FScreen;  // the client area as shown: the picture, then the label over it
+  bool& FGraphicsLoaded;
 };
