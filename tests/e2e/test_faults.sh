@@ -44,8 +44,9 @@ sleep 0.6
 alive "after restoring"
 presenting || fail "no new frames after restoring from minimised"
 
-# Thrust noise sounds only on every fourth sample of each buffer; it shows as
-# sharp steps at those samples against the ones next to them.
+# Thrust noise sounds only on every fourth sample of each buffer: those
+# samples stand out from their neighbours, while the samples two places on
+# stay smooth. Prints how much more the first stand out than the second.
 thrust_ratio() {
   local from=$1
   od -An -v -t d2 -j $((from * 2)) -N $((8192 * 2)) "$SDL_DISKAUDIOFILE" | tr -s ' ' '\n' | awk '
@@ -55,7 +56,7 @@ thrust_ratio() {
         d = s[i] - (s[i - 1] + s[i + 1]) / 2; if (d < 0) d = -d
         e[i % 4] += d
       }
-      printf "%d\n", (e[0] + 1) / (e[1] + e[2] + e[3] + 3) * 3
+      printf "%d\n", (e[0] + 1) / (e[2] + 1)
     }'
 }
 samples() { echo $(($(stat -c %s "$SDL_DISKAUDIOFILE") / 2 / 512 * 512)); }
@@ -66,7 +67,7 @@ sleep 0.3
 xdotool keydown Up keydown space
 sleep 0.8
 at=$(samples)
-(( $(thrust_ratio $((at - 8192))) >= 3 )) || fail "no thrust noise while Up is held"
+(( $(thrust_ratio $((at - 8192))) >= 10 )) || fail "no thrust noise while Up is held"
 
 xclock >/dev/null 2>&1 &
 CLOCK_PID=$!
@@ -74,7 +75,7 @@ sleep 0.3
 xdotool windowactivate --sync "$(xdotool search --sync --class xclock | head -n1)"
 focus_lost=$(samples)
 sleep 0.6
-(( $(thrust_ratio $((focus_lost + 4096))) < 2 )) || fail "thrust noise goes on without the focus"
+(( $(thrust_ratio $((focus_lost + 4096))) < 3 )) || fail "thrust noise goes on without the focus"
 xdotool keyup Up keyup space
 kill $CLOCK_PID
 
