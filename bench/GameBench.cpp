@@ -88,6 +88,3 @@ void BM_UpdateGame_Busy(benchmark::State& State) {
 }  // namespace
 
 BENCHMARK(BM_UpdateGame_Busy)->UseManualTime();
-
-// The one entry point of gravliths-bench.
-BENCHMARK_MAIN();

@@ -5,6 +5,9 @@
 
 class TSynth;
 
+// Particles of a ship lost in a collision (Gravlith, saucer, saucer shot).
+constexpr int32_t ShipCollisionParticles = 24;
+
 // The simulation: one step of the world per frame, and the rules of the game
 // around it. Works on a world it does not own and raises sounds only through
 // the synthesizer's triggers.

@@ -21,7 +21,6 @@ constexpr double LeaveRight = 1064;
 constexpr double RamMargin = 10;
 constexpr double DelayAfterRam = 12;
 constexpr int32_t RamExplosionParticles = 18;
-constexpr int32_t ShipExplosionParticles = 24;
 
 constexpr double VerticalSpeeds[] = {-95, 95, 0};
 
@@ -85,7 +84,7 @@ void TGame::FlySaucer(double Dt) {
     Saucer.Active = false;
     W.FUFOSpawnTimer = DelayAfterRam;
     SpawnExplosion(Saucer.Pos, RamExplosionParticles, false);
-    DestroyShip(ShipExplosionParticles);
+    DestroyShip(ShipCollisionParticles);
     return;
   }
 

@@ -8,7 +8,6 @@ constexpr double ShotSaucerMargin = 4;
 constexpr double SaucerShotShipDistSq = 11 * 11;
 
 constexpr int32_t SaucerExplosionParticles = 20;
-constexpr int32_t ShipExplosionParticles = 24;
 
 // Points for a Gravlith shot down by the ship: the smaller, the more.
 int32_t GravlithPoints(int32_t SizeLevel) {
@@ -75,5 +74,5 @@ void TGame::HitShip(TBullet& Shot) {
   const TPlayer& Ship = W.FPlayer;
   if (!Ship.Alive || Ship.InvulnTimer > 0 || DistSq(Shot.Pos, Ship.Pos) >= SaucerShotShipDistSq) return;
   Shot.Active = false;
-  DestroyShip(ShipExplosionParticles);
+  DestroyShip(ShipCollisionParticles);
 }

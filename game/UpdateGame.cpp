@@ -3,7 +3,6 @@
 namespace {
 
 constexpr double ShipHitMargin = 10;  // added to a Gravlith's radius
-constexpr int32_t CollisionParticles = 24;
 
 }  // namespace
 
@@ -41,7 +40,7 @@ int32_t TGame::UpdateGravliths(double Dt) {
     const TPlayer& P = W.FPlayer;
     if (!W.FAttractMode && P.Alive && P.InvulnTimer <= 0) {
       const double HitDistance = G.Radius + ShipHitMargin;
-      if (DistSq(P.Pos, G.Pos) < HitDistance * HitDistance) DestroyShip(CollisionParticles);
+      if (DistSq(P.Pos, G.Pos) < HitDistance * HitDistance) DestroyShip(ShipCollisionParticles);
     }
   }
   return Count;
