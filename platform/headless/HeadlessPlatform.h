@@ -2,7 +2,6 @@
 #include <bitset>
 #include <deque>
 #include <string>
-#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessWaveDevice.h"
@@ -12,7 +11,7 @@
 class THeadlessWindow : public TMainWindow {
 public:
   void SetCaption(std::string_view Caption) override { FCaption = Caption; }
-  void SetIcon(std::span<const uint8_t> EncodedPicture) override { FIcon.assign(EncodedPicture.begin(), EncodedPicture.end()); }
+  void SetIcon(std::span<const uint8_t>) override {}  // nowhere to show one
   void SetClientSize(int Width, int Height) override { FClient = {Width, Height}; }
   void CenterOnScreen() override { FCentered = true; }
   void Show() override { FShown = true; }
@@ -26,7 +25,6 @@ public:
   // Script and inspection, for tests and the lab.
   void SetFocus(bool Focused) { FFocused = Focused; }
   const std::string& Caption() const { return FCaption; }
-  const std::vector<uint8_t>& Icon() const { return FIcon; }
   bool Centered() const { return FCentered; }
   bool Shown() const { return FShown; }
   int Presentations() const { return FPresentations; }
@@ -34,7 +32,6 @@ public:
 
 private:
   std::string FCaption;
-  std::vector<uint8_t> FIcon;
   TClientSize FClient;
   bool FCentered = false;
   bool FShown = false;

@@ -9,13 +9,17 @@ start_x 1920x1080
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# Waits for the splash to go and the game window to come, and checks the game
-# lives on; prints how long the splash stayed after the given moment.
+# Waits for the splash to go and the game window to come (with its icon when
+# asked), and checks the game lives on; prints how long the splash stayed
+# after the given moment.
 expect_game_after_splash() {
   local since=$1 timeout=$2
   wait_window_gone "$SPLASH" "$timeout" || fail "$CASE: the splash stayed"
   echo $(($(now_ms) - since))
   MAIN=$(wait_window "$MAIN_NAME" 5) || fail "$CASE: the game window did not follow"
+  if [[ ${3:-} == icon ]]; then
+    xprop -id "$MAIN" _NET_WM_ICON | grep -q "Icon (128 x 128)" || fail "the game window has no icon"
+  fi
   sleep 0.3
   kill -0 "$GAME_PID" 2>/dev/null || fail "$CASE: the game ended"
   kill "$GAME_PID"
@@ -52,7 +56,7 @@ rmse=$({ compare -metric RMSE "$WORK/expected.png" "$WORK/shown.png" null: 2>&1 
 awk -v e="$rmse" 'BEGIN { exit !(e < 0.03) }' || fail "the picture shown differs from the title picture (RMSE $rmse)"
 [[ $(lit_pixels "$WORK/splash.png" 1x540+959+0) == 0 ]] || fail "the last column is not black"
 
-stayed=$(expect_game_after_splash "$shown" 6)
+stayed=$(expect_game_after_splash "$shown" 6 icon)
 ((stayed >= 2700 && stayed <= 4500)) || fail "timer: the splash stayed $stayed ms, not about 3000"
 
 # Space, Esc and a click end it at once; A does not.
