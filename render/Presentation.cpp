@@ -29,12 +29,13 @@ int SourceIndex(int Dest, int DestSize, int SourceSize) {
 
 void TCompositor::Compose(const TBitmap& Back, TBitmap& Screen, int ClientWidth, int ClientHeight) {
   Screen.SetSize(ClientWidth, ClientHeight);
-  std::fill(Screen.Pixels.begin(), Screen.Pixels.end(), 0u);
-
   const TRect R = PictureRect(ClientWidth, ClientHeight);
   const int DestW = R.Right - R.Left;
   const int DestH = R.Bottom - R.Top;
-  if (DestW <= 0 || DestH <= 0 || Back.Width <= 0 || Back.Height <= 0) return;
+  if (DestW <= 0 || DestH <= 0 || Back.Width <= 0 || Back.Height <= 0) {
+    std::fill(Screen.Pixels.begin(), Screen.Pixels.end(), 0u);
+    return;
+  }
 
   if (!(R == FMappedRect) || FMappedSourceWidth != Back.Width) {
     FSourceColumn.resize(static_cast<size_t>(DestW));
@@ -43,18 +44,31 @@ void TCompositor::Compose(const TBitmap& Back, TBitmap& Screen, int ClientWidth,
     FMappedSourceWidth = Back.Width;
   }
 
-  // Only the part of the rectangle inside the client area is written.
-  const int X0 = std::max(0, -R.Left);
-  const int X1 = std::min(DestW, ClientWidth - R.Left);
-  const int Y0 = std::max(0, -R.Top);
-  const int Y1 = std::min(DestH, ClientHeight - R.Top);
-  for (int Y = Y0; Y < Y1; ++Y) {
-    const uint32_t* Source = Back.Row(SourceIndex(Y, DestH, Back.Height));
-    uint32_t* Dest = Screen.Row(R.Top + Y) + R.Left;
-    if (DestW == Back.Width) {
-      std::memcpy(Dest + X0, Source + X0, static_cast<size_t>(X1 - X0) * sizeof(uint32_t));
+  // The picture rectangle lies inside the client area and is written whole,
+  // so clearing the bars around it leaves the same picture as clearing all.
+  const auto ClearRow = [&](int Y, int From, int To) {
+    if (To > From) std::fill(Screen.Row(Y) + From, Screen.Row(Y) + To, 0u);
+  };
+  for (int Y = 0; Y < R.Top; ++Y) ClearRow(Y, 0, ClientWidth);
+  for (int Y = R.Bottom; Y < ClientHeight; ++Y) ClearRow(Y, 0, ClientWidth);
+
+  int PreviousSource = -1;
+  for (int Y = 0; Y < DestH; ++Y) {
+    const int SourceY = SourceIndex(Y, DestH, Back.Height);
+    uint32_t* Dest = Screen.Row(R.Top + Y);
+    ClearRow(R.Top + Y, 0, R.Left);
+    ClearRow(R.Top + Y, R.Right, ClientWidth);
+    Dest += R.Left;
+    if (SourceY == PreviousSource) {
+      // An enlarged picture repeats rows: copy the one just made.
+      std::memcpy(Dest, Screen.Row(R.Top + Y - 1) + R.Left, static_cast<size_t>(DestW) * sizeof(uint32_t));
+    } else if (DestW == Back.Width) {
+      std::memcpy(Dest, Back.Row(SourceY), static_cast<size_t>(DestW) * sizeof(uint32_t));
     } else {
-      for (int X = X0; X < X1; ++X) Dest[X] = Source[FSourceColumn[static_cast<size_t>(X)]];
+      const uint32_t* Source = Back.Row(SourceY);
+      const int* Column = FSourceColumn.data();
+      for (int X = 0; X < DestW; ++X) Dest[X] = Source[Column[X]];
     }
+    PreviousSource = SourceY;
   }
 }

@@ -46,3 +46,15 @@ TEST(Compositor, KeepsTheScreenBufferWhileTheSizeStays) {
   Compositor.Compose(Back, Screen, 640, 480);
   EXPECT_EQ(Screen.Pixels.data(), Storage);
 }
+
+TEST(Compositor, EnlargingRepeatsEachPixel) {
+  TBitmap Back(1024, 768);
+  for (int Y = 0; Y < 768; ++Y)
+    for (int X = 0; X < 1024; ++X) Back.Row(Y)[X] = static_cast<uint32_t>(Y * 1024 + X);
+  TBitmap Screen;
+  TCompositor Compositor;
+  Compositor.Compose(Back, Screen, 2048, 1536);
+  for (int Y : {0, 1, 2, 3, 767, 1534, 1535})
+    for (int X : {0, 1, 2, 3, 1023, 2046, 2047})
+      ASSERT_EQ(Screen.Row(Y)[X], Back.Row(Y / 2)[X / 2]) << X << "," << Y;
+}
