@@ -78,7 +78,7 @@ wait_window_gone() {
 # window; sets MAIN.
 start_game_window() {
   start_game_splash
-  xdotool key --window "$SPLASH" space
+  xdotool key --window "$SPLASH" space 2>/dev/null || true  # too late: the timer ends it
   MAIN=$(wait_window "$MAIN_NAME" 15) || fail "the game window did not appear"
 }
 
