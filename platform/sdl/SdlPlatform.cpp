@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -104,7 +105,9 @@ bool TSdlPlatform::WaitEvent(TEvent& Event, uint32_t TimeoutMs) {
   const uint64_t Deadline = SDL_GetTicks64() + TimeoutMs;
   SDL_Event E;
   for (uint64_t Now = SDL_GetTicks64(); Now < Deadline; Now = SDL_GetTicks64())
-    if (SDL_WaitEventTimeout(&E, static_cast<int>(Deadline - Now)) && Translate(E, Event)) return true;
+    if (SDL_WaitEventTimeout(&E, static_cast<int>(std::min<uint64_t>(Deadline - Now, SDL_MAX_SINT32))) &&
+        Translate(E, Event))
+      return true;
   return PollEvent(Event);
 }
 
