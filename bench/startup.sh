@@ -13,7 +13,7 @@ RUNS=${2:-10}
 [[ -x $GAME ]] || { echo "startup.sh: no game at $GAME; build it first" >&2; exit 2; }
 
 WORK=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$WORK/display" >/dev/null 2>&1 &
 XVFB_PID=$!
 trap 'kill $XVFB_PID 2>/dev/null || true; rm -rf "$WORK"' EXIT
 for _ in $(seq 100); do

@@ -20,10 +20,12 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb on a free display of the given size and exports DISPLAY.
+# Starts Xvfb on a free display of the given size and exports DISPLAY. The
+# server keeps running when its last client leaves (-noreset): starting over
+# then would refuse a game started a moment later.
 start_x() {
   local size=${1:-1920x1080}
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$WORK/display" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [[ -s $WORK/display ]] && break
@@ -60,7 +62,7 @@ MAIN_NAME="Gravliths \\(v0\\.2\\.7\\)"
 # Starts the game and waits for its splash screen; sets SPLASH.
 start_game_splash() {
   start_game
-  SPLASH=$(wait_window "$SPLASH_NAME" 10) || fail "the splash did not appear"
+  SPLASH=$(wait_window "$SPLASH_NAME" 10) || fail "the splash did not appear; the game said: $(cat "$WORK/game.err")"
 }
 
 # Waits until a window is no longer mapped; false after the timeout.

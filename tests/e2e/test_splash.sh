@@ -18,7 +18,7 @@ expect_game_after_splash() {
   echo $(($(now_ms) - since))
   MAIN=$(wait_window "$MAIN_NAME" 5) || fail "$CASE: the game window did not follow"
   if [[ ${3:-} == icon ]]; then
-    xprop -id "$MAIN" _NET_WM_ICON | grep -q "Icon (128 x 128)" || fail "the game window has no icon"
+    [[ $(xprop -id "$MAIN" _NET_WM_ICON) == *"Icon (128 x 128)"* ]] || fail "the game window has no icon"
   fi
   sleep 0.3
   kill -0 "$GAME_PID" 2>/dev/null || fail "$CASE: the game ended"
@@ -34,7 +34,7 @@ shown=$(now_ms)
 window_geometry "$SPLASH"
 [[ $WIN_W == 960 && $WIN_H == 540 ]] || fail "splash is ${WIN_W}x${WIN_H}, not 960x540"
 [[ $WIN_X == 480 && $WIN_Y == 270 ]] || fail "splash at $WIN_X,$WIN_Y, not centred at 480,270"
-xprop -id "$SPLASH" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "splash is not kept on top"
+[[ $(xprop -id "$SPLASH" _NET_WM_STATE) == *_NET_WM_STATE_ABOVE* ]] || fail "splash is not kept on top"
 sleep 0.3
 screenshot "$SPLASH" "$WORK/splash.png"
 
