@@ -82,6 +82,26 @@ start_game_window() {
   start_game_splash
   xdotool key --window "$SPLASH" space 2>/dev/null || true  # too late: the timer ends it
   MAIN=$(wait_window "$MAIN_NAME" 15) || fail "the game window did not appear"
+  focus_window "$MAIN"
+}
+
+# Gives a window the keyboard focus. SDL takes a focus change on about 200 ms
+# after the server reports it, so keys sent sooner would meet an unfocused game.
+focus_window() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  sleep 0.3
+}
+
+# Holds a key down for a tenth of a second, longer than a frame, so that the
+# game's polling of the key state sees it: press_key WINDOW KEY. The key goes
+# through the server's test extension to the focused window, which is WINDOW
+# once focus_window has given it the focus (events sent straight to a window
+# are not taken by every client alike).
+press_key() {
+  [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]] || focus_window "$1"
+  xdotool keydown "$2"
+  sleep 0.1
+  xdotool keyup "$2"
 }
 
 # Waits for the game to end within the given seconds; sets EXIT_STATUS to its
@@ -117,6 +137,11 @@ screenshot() {
 # The colour of one pixel of a PNG as "R,G,B".
 pixel() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# The number of pure white pixels in a region WxH+X+Y of a PNG.
+white_pixels() {
+  convert "$1" -crop "$2" +repage -fill black +opaque white -threshold 0 -format "%[fx:int(mean*w*h)]" info:
 }
 
 # The number of non-black pixels in a region WxH+X+Y of a PNG.

@@ -62,7 +62,7 @@ thrust_ratio() {
 samples() { echo $(($(stat -c %s "$SDL_DISKAUDIOFILE") / 2 / 512 * 512)); }
 
 xdotool windowactivate --sync "$MAIN"
-xdotool key --window "$MAIN" Return
+press_key "$MAIN" Return
 sleep 0.3
 xdotool keydown Up keydown space
 sleep 0.8

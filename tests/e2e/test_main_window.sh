@@ -19,8 +19,7 @@ screenshot "$MAIN" "$WORK/resized.png"
 [[ $(lit_pixels "$WORK/resized.png" 160x720+0+0) == 0 ]] || fail "left bar is not black"
 [[ $(lit_pixels "$WORK/resized.png" 160x720+1120+0) == 0 ]] || fail "right bar is not black"
 
-xdotool windowfocus --sync "$MAIN" 2>/dev/null || true
-xdotool key --window "$MAIN" Escape
+press_key "$MAIN" Escape
 wait_exit 1
 [[ $EXIT_STATUS == 0 ]] || fail "Esc: exit status $EXIT_STATUS"
 echo "main window: ok"

@@ -8,14 +8,6 @@ source "$(dirname "$0")/lib.sh"
 export SDL_AUDIODRIVER=disk
 export SDL_DISKAUDIOFILE=$WORK/audio.raw  # raw signed 16-bit mono, 22050 Hz
 
-# Holds a key down for a tenth of a second, longer than a frame, so that the
-# game's polling of the key state sees it.
-press() {
-  xdotool keydown --window "$MAIN" "$1"
-  sleep 0.1
-  xdotool keyup --window "$MAIN" "$1"
-}
-
 # The samples of the sound file from a byte offset on, one per line.
 samples_from() {
   od -An -v -t d2 -w2 -j "$1" "$SDL_DISKAUDIOFILE" | tr -d ' '
@@ -23,14 +15,13 @@ samples_from() {
 
 start_x 1920x1080
 start_game_window
-xdotool windowfocus --sync "$MAIN" 2>/dev/null || true
 sleep 1.6  # past the opening sweep, on the title screen
 [[ -s $SDL_DISKAUDIOFILE ]] || fail "no sound output in $SDL_DISKAUDIOFILE"
 
-press Return
+press_key "$MAIN" Return
 sleep 0.2
 FIRED_AT=$(stat -c %s "$SDL_DISKAUDIOFILE")
-press space
+press_key "$MAIN" space
 sleep 0.5
 
 # The ship blinks while it is protected: look a few times. The Gravliths of a
@@ -47,7 +38,8 @@ for i in 0 1 2; do
   icon=$(lit_pixels "$WORK/play.png" "18x26+$((43 + 24 * i))+63")
   ((icon > 10)) || fail "lives icon $((i + 1)) missing ($icon lit pixels)"
 done
-[[ $(lit_pixels "$WORK/play.png" "18x26+$((43 + 24 * 3))+63") == 0 ]] || fail "a fourth lives icon is lit"
+# Only the icons' lines are pure white there; a Gravlith drifting by is not.
+[[ $(white_pixels "$WORK/play.png" "18x26+$((43 + 24 * 3))+63") == 0 ]] || fail "a fourth lives icon is drawn"
 
 before=$(head -c "$FIRED_AT" "$SDL_DISKAUDIOFILE" | od -An -v -t d2 -w2 | tr -d ' ' | awk '$1 != 0' | wc -l)
 [[ $before == 0 ]] || fail "$before non-zero samples before the shot"
@@ -58,7 +50,7 @@ samples_from "$FIRED_AT" | awk '
   END { exit !(found && high > 50 && low > 50) }
 ' || fail "no ship laser in the sound after the shot: $(samples_from "$FIRED_AT" | awk '$1 != 0' | head -n 12 | tr '\n' ' ')"
 
-xdotool key --window "$MAIN" Escape
+press_key "$MAIN" Escape
 wait_exit 2
 [[ $EXIT_STATUS == 0 ]] || fail "Esc: exit status $EXIT_STATUS"
 echo "play: ok"

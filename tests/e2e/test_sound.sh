@@ -6,13 +6,6 @@
 source "$(dirname "$0")/lib.sh"
 start_x 1280x1024
 
-# Holds a key down long enough for a frame to see it.
-press() {
-  xdotool keydown --window "$MAIN" "$1"
-  sleep 0.15
-  xdotool keyup --window "$MAIN" "$1" 2>/dev/null || true  # the window may be gone by now
-}
-
 # The number of non-zero 16-bit samples in a raw sound file.
 loud_samples() {
   od -An -v -td2 -w2 "$1" | awk '$1 != 0 { n++ } END { print n + 0 }'
@@ -25,16 +18,15 @@ size1=$(stat -c %s "$WORK/sound.raw" 2>/dev/null || echo 0)
 ((size1 > 0)) || fail "disk driver: nothing written"
 [[ $(loud_samples "$WORK/sound.raw") == 0 ]] || fail "the title screen is not silent"
 
-xdotool windowfocus --sync "$MAIN" 2>/dev/null || true
-press Return
+press_key "$MAIN" Return
 sleep 0.3
-press space
+press_key "$MAIN" space
 sleep 0.7
 size2=$(stat -c %s "$WORK/sound.raw")
 ((size2 > size1)) || fail "disk driver: the file stopped growing at $size1 bytes"
 (($(loud_samples "$WORK/sound.raw") > 1000)) || fail "playing and firing: no sound reached the file"
 
-press Escape
+press_key "$MAIN" Escape
 wait_exit 2
 [[ $EXIT_STATUS == 0 ]] || fail "disk driver: exit status $EXIT_STATUS"
 
@@ -43,8 +35,7 @@ rm -f "$WORK/sound.raw"
 start_game_window
 sleep 0.5
 kill -0 "$GAME_PID" 2>/dev/null || fail "no audio driver: the game did not keep running"
-xdotool windowfocus --sync "$MAIN" 2>/dev/null || true
-press Escape
+press_key "$MAIN" Escape
 wait_exit 2
 [[ $EXIT_STATUS == 0 ]] || fail "no audio driver: exit status $EXIT_STATUS"
 [[ ! -s $WORK/game.err ]] || fail "no audio driver: the game printed: $(head -c 300 "$WORK/game.err")"

@@ -26,11 +26,6 @@ DARK=(
   419,200  # above the title
 )
 
-# The number of pure white pixels in a region WxH+X+Y of a PNG.
-white_pixels() {
-  convert "$1" -crop "$2" +repage -fill black +opaque white -threshold 0 -format "%[fx:int(mean*w*h)]" info:
-}
-
 # Checks the title in a picture whose playfield pixel (x, y) lies at
 # (left + floor(x * scale), floor(y * scale)); at scale 1 exactly, otherwise
 # within the 3 x 3 pixels round it.
