@@ -1,9 +1,9 @@
 #include "platform/PictureDecoder.h"
 
+#include "platform/QuietStandardError.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <memory>
@@ -15,35 +15,10 @@ struct TSurfaceFree {
 };
 using TSurface = std::unique_ptr<SDL_Surface, TSurfaceFree>;
 
-// The PNG library reports every damaged picture on the standard error stream
-// before it gives up; a bad picture is an ordinary case here, shown as black,
-// so the stream is pointed at the null device while a picture is decoded.
-class TQuietStandardError {
-public:
-  TQuietStandardError() {
-    std::fflush(stderr);
-    FSaved = dup(STDERR_FILENO);
-    const int Null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (FSaved >= 0 && Null >= 0) dup2(Null, STDERR_FILENO);
-    if (Null >= 0) close(Null);
-  }
-  ~TQuietStandardError() {
-    std::fflush(stderr);
-    if (FSaved < 0) return;
-    dup2(FSaved, STDERR_FILENO);
-    close(FSaved);
-  }
-  TQuietStandardError(const TQuietStandardError&) = delete;
-  TQuietStandardError& operator=(const TQuietStandardError&) = delete;
-
-private:
-  int FSaved = -1;
-};
-
 TSurface Decode(std::span<const uint8_t> Encoded) {
   SDL_RWops* Stream = SDL_RWFromConstMem(Encoded.data(), static_cast<int>(Encoded.size()));
   if (!Stream) return nullptr;
-  TQuietStandardError Quiet;
+  TQuietStandardError Quiet;  // the PNG library reports damaged pictures itself
   TSurface Decoded(IMG_LoadPNG_RW(Stream));
   SDL_RWclose(Stream);
   if (!Decoded) return nullptr;

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlWaveDevice.h"
 
+#include "platform/QuietStandardError.h"
+
 namespace {
 
 // SDL's own buffer: as long as one buffer of the game's stream.
@@ -12,6 +14,9 @@ TSdlWaveDevice::~TSdlWaveDevice() {
 }
 
 int TSdlWaveDevice::StartDevice(const TWaveFormat& Format) {
+  // The sound libraries below SDL complain on their own when there is no
+  // sound card; the game then runs silent and says nothing.
+  TQuietStandardError Quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return WaveNoDevice;
   SDL_AudioSpec Wanted{};
   Wanted.freq = static_cast<int>(Format.SamplesPerSec);
