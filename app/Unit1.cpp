@@ -67,11 +67,11 @@ void TForm1::FormCreate() {
 void TForm1::FormDestroy() {
   FApplication.OnIdle = nullptr;
   FWaveStream.DoneAudio();
-  std::unique_ptr<TBitmap> Screen = std::move(FScreenBuffer);
-  Screen.reset();
+  // reset() empties the field before it frees the bitmap, so a paint that
+  // still arrives finds no bitmap and presents nothing.
+  FScreenBuffer.reset();
   FCanvas.reset();
-  std::unique_ptr<TBitmap> Back = std::move(FBackBuffer);
-  Back.reset();
+  FBackBuffer.reset();
   FCreated = false;
 }
 
