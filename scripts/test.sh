@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: unit and end-to-end tests in the
-# optimised build, the unit tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the concurrency tests under ThreadSanitizer.
+# Builds everything and runs every test: unit, soak and end-to-end tests in the
+# optimised build; the unit, concurrency and soak tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer; the unit and concurrency
+# tests under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
