@@ -9,10 +9,10 @@
 #include "app/Unit1.h"
 #include "app/Version.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tools/artwork/PngOut.h"
 #include "tools/lab/KeyScript.h"
 #include "tools/lab/LabError.h"
 #include "tools/lab/Numbers.h"
-#include "tools/lab/PngFile.h"
 #include "tools/lab/RandomKeys.h"
 #include "tools/lab/WorldCheck.h"
 #include "tools/lab/WorldJson.h"
@@ -108,7 +108,8 @@ int LabRun(const std::vector<std::string>& Args) {
     if (Application.Terminated()) break;
   }
   if (Frame == Options.Frames) --Frame;
-  if (Options.PngFile) WritePng(*Form.FBackBuffer, *Options.PngFile);
+  if (Options.PngFile && !WritePng(*Form.FBackBuffer, {}, *Options.PngFile))
+    throw TLabError("run: cannot write PNG '" + *Options.PngFile + "'");
   if (!PrintedLast) std::printf("%s\n", WorldJson(Frame, Form.FWorld).c_str());
   return 0;
 }
