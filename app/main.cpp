@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Application.h"
+#include "app/Caption.h"
 #include "app/Resources.h"
 #include "app/Unit1.h"
 #include "app/Version.h"
@@ -22,15 +23,13 @@ int main() {
   Application.MainFormOnTaskBar = true;
   ShowSplash(Platform, GameTitle, GameVersion, SplashDurationMs);
 
-  const std::string Caption = std::string(GameTitle) + " (v" + GameVersion + ")";
-
   std::unique_ptr<TMainWindow> Window = Platform.CreateMainWindow();
   if (!Window) {
     std::fprintf(stderr, "gravliths: cannot open the game window\n");
     return 1;
   }
   if (const auto Icon = FindResource("MAINICON")) Window->SetIcon(*Icon);
-  TForm1 Form(Platform, Application, std::move(Window), Caption);
+  TForm1 Form(Platform, Application, std::move(Window), MainWindowCaption());
   Form.FormCreate();
   Form.Window().Show();
   Application.Run(Form);

@@ -11,6 +11,10 @@ cd "$(dirname "$0")/.."
 GAME=$(realpath "${1:-build/release/gravliths}")
 RUNS=${2:-10}
 [[ -x $GAME ]] || { echo "startup.sh: no game at $GAME; build it first" >&2; exit 2; }
+# The game window's caption carries the version, written once in CMakeLists.txt.
+VERSION=$(sed -n 's/^project(Gravliths VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[[ -n $VERSION ]] || { echo "startup.sh: no version in CMakeLists.txt" >&2; exit 2; }
+CAPTION="Gravliths (v$VERSION)"
 
 WORK=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$WORK/display" >/dev/null 2>&1 &
@@ -30,7 +34,7 @@ measure() {
   local label=$1
   : >"$WORK/runs"
   for _ in $(seq "$RUNS"); do
-    python3 bench/startup_probe.py "$GAME" >>"$WORK/runs"
+    python3 bench/startup_probe.py "$GAME" "$CAPTION" >>"$WORK/runs"
   done
   echo "$label"
   echo "  start to splash on screen:        $(cut -d' ' -f1 "$WORK/runs" | summary)"

@@ -6,6 +6,7 @@ being on screen (its title line drawn), and from pressing Space on the splash,
 half a second after it appeared, to the first frame of the game window
 (anything lit in it). The screen is
 read straight from the X server, about once a millisecond.
+Usage: startup_probe.py GAME CAPTION, where CAPTION is the game window's.
 """
 import ctypes
 import ctypes.util
@@ -88,7 +89,7 @@ def wait_until(test, timeout=10.0):
 
 
 def main():
-    game = sys.argv[1]
+    game, caption = sys.argv[1], sys.argv[2]
     started = time.perf_counter()
     process = subprocess.Popen([game], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
@@ -108,7 +109,7 @@ def main():
         X11.XFlush(DISPLAY)
         pressed = time.perf_counter()
         def first_frame():
-            game_window = window_named("Gravliths (v0.2.7)")
+            game_window = window_named(caption)
             return game_window is not None and lit(game_window, 0, 0, 1024, 768)
 
         framed = wait_until(first_frame)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Application.h"
+#include "app/Caption.h"
 #include "app/Unit1.h"
 #include "platform/VirtualKeys.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -24,7 +25,7 @@ TEST(CountingAllocator, SeesNewAndMalloc) {
 TEST(NoAllocation, BusyFrames) {
   THeadlessPlatform Platform;
   TApplication Application(Platform);
-  TForm1 Form(Platform, Application, Platform.CreateMainWindow(), "Gravliths (v0.2.7)", 4);
+  TForm1 Form(Platform, Application, Platform.CreateMainWindow(), MainWindowCaption(), 4);
   Form.FormCreate();
   Platform.SetKey(VK_RETURN, true);
   Form.RunFrame(1.0 / 60);  // starts the game; the first presentation sizes the screen buffer

@@ -57,7 +57,10 @@ start_game() {
 }
 
 SPLASH_NAME="Gravliths"
-MAIN_NAME="Gravliths \\(v0\\.2\\.7\\)"
+# The game window's caption carries the version of the build under test,
+# which CTest hands over; the name is a pattern, so its dots are escaped.
+VERSION=${GRAVLITHS_VERSION:?the e2e tests need GRAVLITHS_VERSION, the version of the game under test}
+MAIN_NAME="Gravliths \\(v${VERSION//./\\.}\\)"
 
 # Starts the game and waits for its splash screen; sets SPLASH.
 start_game_splash() {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/Application.h"
+#include "app/Caption.h"
 #include "app/Unit1.h"
 #include "platform/VirtualKeys.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -15,7 +16,7 @@ struct THeadlessForm {
   THeadlessForm() {
     auto Owned = std::make_unique<THeadlessWindow>();
     Window = Owned.get();
-    Form = std::make_unique<TForm1>(Platform, Application, std::move(Owned), "Gravliths (v0.2.7)", 1);
+    Form = std::make_unique<TForm1>(Platform, Application, std::move(Owned), MainWindowCaption(), 1);
   }
 
   void Create() {
@@ -44,7 +45,7 @@ TEST(ClampFrameTime, CapsLongFramesAndNaN) {
 
 TEST_F(Form1Test, CreateSetsUpWindowClockAndAttractMode) {
   Create();
-  EXPECT_EQ(Window->Caption(), "Gravliths (v0.2.7)");
+  EXPECT_EQ(Window->Caption(), MainWindowCaption());
   EXPECT_EQ(Window->ClientSize().Width, 1024);
   EXPECT_EQ(Window->ClientSize().Height, 768);
   EXPECT_TRUE(Window->Centered());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Resources.h"
+#include "app/Version.h"
 #include "app/uSplash.h"
 #include "platform/VirtualKeys.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -71,7 +72,7 @@ TEST(SplashTitleText, CapitalisesOnlyAsciiLetters) {
     const char* Line;
   };
   const TCase Cases[] = {
-      {"Gravliths", "0.2.7", "GRAVLITHS  -  v0.2.7"},
+      {"Gravliths", "1.10.0", "GRAVLITHS  -  v1.10.0"},
       {"`az{ @AZ[", "1", "`AZ{ @AZ[  -  v1"},  // the neighbours of both letter ranges stay
       {"\xc3\xa9toile \xc3\x9f", "2", "\xc3\xa9TOILE \xc3\x9f  -  v2"},  // UTF-8 letters stay as they are
       {"100%s d%%", "x%s", "100%S D%%  -  vx%s"},  // no formatting happens inside the values
@@ -112,14 +113,14 @@ TEST_F(SplashTest, LoadsThePictureFromResourceThenFileThenNothing) {
 
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const auto Splash = TSplashForm::CreateSplash(Platform, "Gravliths", "0.2.7", 3000);
+    const auto Splash = TSplashForm::CreateSplash(Platform, GameTitle, GameVersion, 3000);
     const std::string Out = testing::internal::GetCapturedStdout();
     const std::string Err = testing::internal::GetCapturedStderr();
 
     const THeadlessSplashRecord& Shown = Platform.LastSplash();
     EXPECT_EQ(Shown.Picture.Width, Case.Width);
     EXPECT_EQ(Shown.Picture.Height, Case.Height);
-    EXPECT_EQ(Shown.Label.Text, "GRAVLITHS  -  v0.2.7");
+    EXPECT_EQ(Shown.Label.Text, std::string("GRAVLITHS  -  v") + GameVersion);
     EXPECT_EQ(Platform.ExecutableFolderQueries() > QueriesBefore, Case.FileLookedFor);
     EXPECT_EQ(Out, "");
     EXPECT_EQ(Err, "");
@@ -127,7 +128,7 @@ TEST_F(SplashTest, LoadsThePictureFromResourceThenFileThenNothing) {
 }
 
 TEST_F(SplashTest, LaysOutTheWindowAndTitleLine) {
-  const auto Splash = TSplashForm::CreateSplash(Platform, "Gravliths", "0.2.7", 3000);
+  const auto Splash = TSplashForm::CreateSplash(Platform, GameTitle, GameVersion, 3000);
   const THeadlessSplashRecord& Shown = Platform.LastSplash();
   EXPECT_EQ(Shown.Caption, "Gravliths");
   EXPECT_EQ(Shown.Client.Width, 960);
@@ -163,7 +164,7 @@ TEST_F(SplashTest, DismissedByTimerClickAndThreeKeys) {
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     Platform.SetCounter(0);
-    const auto Splash = TSplashForm::CreateSplash(Platform, "Gravliths", "0.2.7", 3000);
+    const auto Splash = TSplashForm::CreateSplash(Platform, GameTitle, GameVersion, 3000);
     if (Case.Event) Platform.PushEvent(*Case.Event);
     Splash->ShowModal();
     EXPECT_EQ(Splash->ModalResult(), Case.Result);

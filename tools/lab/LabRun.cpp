@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "app/Application.h"
+#include "app/Caption.h"
 #include "app/Unit1.h"
-#include "app/Version.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tools/artwork/PngOut.h"
 #include "tools/lab/KeyScript.h"
@@ -85,8 +85,7 @@ int LabRun(const std::vector<std::string>& Args) {
 
   THeadlessPlatform Platform;
   TApplication Application(Platform);
-  const std::string Caption = std::string(GameTitle) + " (v" + GameVersion + ")";
-  TForm1 Form(Platform, Application, Platform.CreateMainWindow(), Caption, Options.Seed);
+  TForm1 Form(Platform, Application, Platform.CreateMainWindow(), MainWindowCaption(), Options.Seed);
   Form.FormCreate();
   Form.Window().Show();
 
