@@ -17,7 +17,7 @@ inline void PrepareBusyWorld(TWorld& W, TGame& Game) {
   Game.StartLevel(W.FLevel);
   for (size_t I = 0; I < W.FGravliths.size(); ++I) {
     const TGravlith G = W.FGravliths[I];
-    if (G.SizeLevel == 1) continue;
+    if (G.SizeLevel == SmallGravlith) continue;
     W.FGravliths[I].Active = false;
     Game.SpawnGravlith(G.Pos, G.SizeLevel - 1);
     Game.SpawnGravlith(G.Pos, G.SizeLevel - 1);

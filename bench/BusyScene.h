@@ -22,7 +22,7 @@ inline TWorld BusySceneWorld() {
     G.Pos = {46.3 + 88 * (I % 11), 120.7 + 160 * (I / 11)};
     G.Angle = 0.37 * I;
     G.Radius = 13;
-    G.SizeLevel = 1;
+    G.SizeLevel = SmallGravlith;
     G.ShapeType = I % 4;
     W.FGravliths.push_back(G);
   }
@@ -31,7 +31,7 @@ inline TWorld BusySceneWorld() {
   W.FUFO.Radius = 24;
   W.FPlayer.Alive = true;
   W.FPlayer.Thrusting = true;
-  W.FPlayer.Pos = {512, 384};
+  W.FPlayer.Pos = PlayfieldCentre;
   W.FPlayer.Angle = -std::numbers::pi / 2 + 0.3;
   for (int I = 0; I < BulletSlots; ++I)
     W.FBullets[static_cast<size_t>(I)] = {true, {60.5 + 57 * I, 700.25 - 31 * I}, {}, 1, I % 4 == 0};

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "audio/Synth.h"
@@ -7,9 +8,10 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr TVec2 PlayfieldCentre{512, 384};
-constexpr double KeepOutDistSq = 32400;     // 180 px around the ship
-constexpr double RespawnClearDistSq = 16900;  // 130 px around the centre
+constexpr double KeepOutDistance = 180;      // around the ship, for a new level's Gravliths
+constexpr double RespawnClearDistance = 130;  // around the centre, for a ship to come back
+constexpr double KeepOutDistSq = KeepOutDistance * KeepOutDistance;
+constexpr double RespawnClearDistSq = RespawnClearDistance * RespawnClearDistance;
 constexpr double LevelClearPause = 1.8;
 constexpr int32_t StartingShips = 3;
 constexpr int32_t ExtraShipEvery = 10000;
@@ -25,9 +27,14 @@ struct TSizeClass {
   double SpeedPerLevel;
 };
 
-// Indexed by SizeLevel: 1 small, 2 medium, 3 large.
+// Indexed by SizeLevel.
 constexpr TSizeClass SizeClasses[] = {
-    {0, 0, 0, 0}, {13, 145, 85, 9}, {24, 95, 65, 7}, {44, 55, 45, 5}};
+    {0, 0, 0, 0},      // no class 0
+    {13, 145, 85, 9},  // SmallGravlith
+    {24, 95, 65, 7},   // MediumGravlith
+    {44, 55, 45, 5},   // LargeGravlith
+};
+static_assert(std::size(SizeClasses) == LargeGravlith + 1);
 
 }  // namespace
 
@@ -55,7 +62,7 @@ void TGame::StartLevel(int32_t Level) {
       Candidate.X = W.Random() * PlayfieldWidth;
       Candidate.Y = W.Random() * PlayfieldHeight;
     } while (DistSq(Candidate, W.FPlayer.Pos) <= KeepOutDistSq);
-    SpawnGravlith(Candidate, 3);
+    SpawnGravlith(Candidate, LargeGravlith);
   }
   W.FBeatTimer = FirstBeatDelay;
   W.FUFOSpawnTimer = 14 - 1.2 * Level;

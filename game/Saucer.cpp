@@ -11,12 +11,22 @@ constexpr double LargeSpeed = 115;
 constexpr double SmallShotInterval = 0.95;
 constexpr double LargeShotInterval = 1.35;
 constexpr int32_t SmallSaucerScore = 10000;  // from here on every saucer is small
+constexpr double SmallSaucerChance = 0.45;   // below that score, from level 2 on
 
-// It wraps vertically within this band and leaves beyond these x.
+// It enters this far inside the left or the right edge, at a height at least
+// EntryMargin from the top and the bottom.
+constexpr double EntryInset = 10;
+constexpr double EntryMargin = 80;
+constexpr double EntryHeightRange = PlayfieldHeight - 2 * EntryMargin;
+constexpr double FirstShotDelay = 1.1;
+constexpr double FirstTurnDelay = 1.5;
+
+// It wraps vertically within this band and leaves this far beyond either edge.
 constexpr double BandTop = 40;
-constexpr double BandBottom = 728;
-constexpr double LeaveLeft = -40;
-constexpr double LeaveRight = 1064;
+constexpr double BandBottom = PlayfieldHeight - BandTop;
+constexpr double LeaveMargin = 40;
+constexpr double LeaveLeft = -LeaveMargin;
+constexpr double LeaveRight = PlayfieldWidth + LeaveMargin;
 
 constexpr double RamMargin = 10;
 constexpr double DelayAfterRam = 12;
@@ -41,21 +51,21 @@ void TGame::EnterSaucer() {
   Saucer.Active = true;
   // The kind's draw is made only where it decides something.
   bool IsSmall = true;
-  if (W.FScore < SmallSaucerScore) IsSmall = W.FLevel >= 2 && W.Random() < 0.45;
+  if (W.FScore < SmallSaucerScore) IsSmall = W.FLevel >= 2 && W.Random() < SmallSaucerChance;
   Saucer.IsSmall = IsSmall;
   Saucer.Radius = IsSmall ? SmallRadius : LargeRadius;
   const double Speed = IsSmall ? SmallSpeed : LargeSpeed;
   if (W.Random() < 0.5) {
-    Saucer.Pos.X = 10;
+    Saucer.Pos.X = EntryInset;
     Saucer.Vel.X = Speed;
   } else {
-    Saucer.Pos.X = 1014;
+    Saucer.Pos.X = PlayfieldWidth - EntryInset;
     Saucer.Vel.X = -Speed;
   }
-  Saucer.Pos.Y = 80 + 608 * W.Random();
+  Saucer.Pos.Y = EntryMargin + EntryHeightRange * W.Random();
   Saucer.Vel.Y = 0;
-  Saucer.ShootTimer = 1.1;
-  Saucer.DirChangeTimer = 1.5;
+  Saucer.ShootTimer = FirstShotDelay;
+  Saucer.DirChangeTimer = FirstTurnDelay;
 }
 
 void TGame::FlySaucer(double Dt) {

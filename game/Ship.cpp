@@ -19,6 +19,10 @@ constexpr double ShotLife = 1.05;
 constexpr double SaucerShotSpeed = 380;
 constexpr double HyperspaceCooldown = 0.8;
 constexpr double HyperspaceFailChance = 0.15;
+// A jump lands at least this far inside every edge.
+constexpr double HyperspaceMargin = 60;
+constexpr double HyperspaceWidth = PlayfieldWidth - 2 * HyperspaceMargin;
+constexpr double HyperspaceHeight = PlayfieldHeight - 2 * HyperspaceMargin;
 constexpr double RespawnDelay = 2.0;
 constexpr int32_t FailedJumpParticles = 22;
 
@@ -98,8 +102,8 @@ void TGame::Hyperspace() {
   TPlayer& P = W.FPlayer;
   if (!P.Alive || W.FHyperspaceCooldown > 0) return;
   W.FHyperspaceCooldown = HyperspaceCooldown;
-  P.Pos.X = 60 + 904 * W.Random();
-  P.Pos.Y = 60 + 648 * W.Random();
+  P.Pos.X = HyperspaceMargin + HyperspaceWidth * W.Random();
+  P.Pos.Y = HyperspaceMargin + HyperspaceHeight * W.Random();
   P.Vel = {0, 0};
   if (W.Random() < HyperspaceFailChance) DestroyShip(FailedJumpParticles);
 }

@@ -9,12 +9,18 @@ constexpr double SaucerShotShipDistSq = 11 * 11;
 
 constexpr int32_t SaucerExplosionParticles = 20;
 
-// Points for a Gravlith shot down by the ship: the smaller, the more.
+// Points for what the ship shoots down: the smaller, the more.
+constexpr int32_t SmallGravlithPoints = 100;
+constexpr int32_t MediumGravlithPoints = 50;
+constexpr int32_t LargeGravlithPoints = 20;
+constexpr int32_t SmallSaucerPoints = 1000;
+constexpr int32_t LargeSaucerPoints = 200;
+
 int32_t GravlithPoints(int32_t SizeLevel) {
   switch (SizeLevel) {
-    case 1: return 100;
-    case 2: return 50;
-    default: return 20;
+    case SmallGravlith: return SmallGravlithPoints;
+    case MediumGravlith: return MediumGravlithPoints;
+    default: return LargeGravlithPoints;
   }
 }
 
@@ -52,7 +58,7 @@ void TGame::HitGravlith(TBullet& Shot) {
     const int32_t SizeLevel = Target.SizeLevel;
     SpawnExplosion(Pos, 4 * SizeLevel + 10, false);
     if (!Shot.FromUFO) AddScore(GravlithPoints(SizeLevel));
-    if (SizeLevel > 1) {
+    if (SizeLevel > SmallGravlith) {
       SpawnGravlith(Pos, SizeLevel - 1);
       SpawnGravlith(Pos, SizeLevel - 1);
     }
@@ -67,7 +73,7 @@ void TGame::HitSaucer(TBullet& Shot) {
   Saucer.Active = false;
   W.FUFOSpawnTimer = NextSaucerDelay();
   SpawnExplosion(Saucer.Pos, SaucerExplosionParticles, false);
-  AddScore(Saucer.IsSmall ? 1000 : 200);
+  AddScore(Saucer.IsSmall ? SmallSaucerPoints : LargeSaucerPoints);
 }
 
 void TGame::HitShip(TBullet& Shot) {

@@ -21,6 +21,15 @@ struct TVec2 {
   double Y = 0;
 };
 
+// Where the ship starts and comes back.
+constexpr TVec2 PlayfieldCentre{PlayfieldWidth / 2, PlayfieldHeight / 2};
+
+// The size classes of a Gravlith, its SizeLevel: each one shot down splits
+// into two of the next smaller class, the small ones into nothing.
+constexpr int32_t SmallGravlith = 1;
+constexpr int32_t MediumGravlith = 2;
+constexpr int32_t LargeGravlith = 3;
+
 struct TGravlith {
   bool Active = false;
   TVec2 Pos;

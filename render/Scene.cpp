@@ -16,6 +16,9 @@ namespace {
 
 constexpr std::u16string_view CreditText = u"\u00A9 2026 GRAVLITHS";
 constexpr double IntroSeconds = 1.4;
+// The intro's line starts a tenth of the width in from either side.
+constexpr double SweepStartInset = PlayfieldWidth / 10.0;
+constexpr int SweepY = PlayfieldHeight / 2;
 constexpr double ShipScale = 15;
 
 int RoundToInt(double V) { return static_cast<int>(std::nearbyint(V)); }
@@ -125,8 +128,8 @@ void DrawIntroSweep(const TWorld& W, TCanvas& Canvas) {
   const double P = 1 - W.FGameTime / IntroSeconds;
   Canvas.SetPenColor(ComputedColor(175 * P + 80, 75 * P + 180, 255));
   Canvas.SetPenWidth(std::max(1, RoundToInt(4 * P)));
-  Canvas.MoveTo(RoundToInt(102.4 * P), 384);
-  Canvas.LineTo(RoundToInt(1024 - 102.4 * P), 384);
+  Canvas.MoveTo(RoundToInt(SweepStartInset * P), SweepY);
+  Canvas.LineTo(RoundToInt(PlayfieldWidth - SweepStartInset * P), SweepY);
   DrawGlowText(Canvas, CreditText, 367 - 180 * P, 370 + 320 * (1 - P) * (1 - P), 12 + 14 * P,
                Palette::IntroCreditGlow, Palette::White);
 }
