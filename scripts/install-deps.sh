@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils x11-apps imagemagick openbox wmctrl
   desktop-file-utils appstream python3
+  dpkg-dev file lintian
 )
 
 missing=()
