@@ -1,22 +1,41 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "render/Canvas.h"
 
-// The floor of any frame: the back buffer filled with black through FillRect.
+// The floor of any frame: the back buffer filled with one colour through
+// FillRect, black as every frame starts and a colour whose bytes differ; each
+// beside a memset of the same bytes, the speed of memory it should reach.
 static void BM_ClearBackBuffer(benchmark::State& State) {
+  const TColor Color = static_cast<TColor>(State.range(0));
   TBitmap Back(1024, 768);
   TCanvas Canvas(Back);
   for (auto _ : State) {
-    Canvas.SetBrushColor(0x000000);
+    Canvas.SetBrushColor(Color);
     Canvas.FillRect({0, 0, 1024, 768});
     benchmark::DoNotOptimize(Back.Pixels.data());
     benchmark::ClobberMemory();
   }
   State.SetBytesProcessed(State.iterations() * static_cast<int64_t>(Back.Pixels.size() * sizeof(uint32_t)));
 }
-BENCHMARK(BM_ClearBackBuffer);
+
+static void BM_MemsetBackBuffer(benchmark::State& State) {
+  TBitmap Back(1024, 768);
+  for (auto _ : State) {
+    std::memset(Back.Pixels.data(), static_cast<int>(State.range(0) & 0xFF), Back.Pixels.size() * sizeof(uint32_t));
+    benchmark::DoNotOptimize(Back.Pixels.data());
+    benchmark::ClobberMemory();
+  }
+  State.SetBytesProcessed(State.iterations() * static_cast<int64_t>(Back.Pixels.size() * sizeof(uint32_t)));
+}
+
+constexpr int64_t kClearBlack = 0x000000, kClearBlue = 0xB4823C;
+BENCHMARK(BM_ClearBackBuffer)->Arg(kClearBlack);
+BENCHMARK(BM_MemsetBackBuffer)->Arg(kClearBlack);
+BENCHMARK(BM_ClearBackBuffer)->Arg(kClearBlue);
+BENCHMARK(BM_MemsetBackBuffer)->Arg(kClearBlue);
 
 // The canvas alone under a busy frame's load, without the scene's logic: the
 // clear, 100 ten-corner outlines of radius 9 to 40 stroked at width 4 then 1,

@@ -5,6 +5,7 @@
 
 #include "render/EllipseRaster.h"
 #include "render/LineRaster.h"
+#include "render/PixelFill.h"
 #include "render/PolygonFill.h"
 
 void TCanvas::StrokeSegment(TPoint From, TPoint To) {
@@ -44,11 +45,12 @@ void TCanvas::FillRect(const TRect& Rect) {
   const int Top = std::max(Rect.Top, 0), Bottom = std::min(Rect.Bottom, FTarget.Height);
   if (Left >= Right || Top >= Bottom) return;
   const uint32_t Pixel = PixelOf(FBrushColor);
-  if (Left == 0 && Right == FTarget.Width) {  // whole rows are one run of memory
-    std::fill(FTarget.Row(Top), FTarget.Row(Bottom - 1) + Right, Pixel);
+  const size_t RowPixels = static_cast<size_t>(Right - Left);
+  if (RowPixels == static_cast<size_t>(FTarget.Width)) {  // whole rows are one run of memory
+    FillPixels(FTarget.Row(Top), RowPixels * static_cast<size_t>(Bottom - Top), Pixel);
     return;
   }
-  for (int Y = Top; Y < Bottom; ++Y) std::fill(FTarget.Row(Y) + Left, FTarget.Row(Y) + Right, Pixel);
+  for (int Y = Top; Y < Bottom; ++Y) FillPixels(FTarget.Row(Y) + Left, RowPixels, Pixel);
 }
 
 void TCanvas::SetPixel(int X, int Y, TColor Color) {
