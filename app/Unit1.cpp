@@ -3,24 +3,27 @@
 #include <cmath>
 
 #include "app/Application.h"
+#include "app/GamepadKeys.h"
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
 #include "render/Scene.h"
 
 namespace {
 
-// The keys of each key flag, in the order they are tested.
+// The keys of each key flag, in the order they are tested, and the game
+// controllers' share in it.
 struct TKeyBinding {
   bool TWorld::*Flag;
   int Keys[3];
+  bool TPadKeys::*Pad;
 };
 
 constexpr TKeyBinding KeyTable[] = {
-    {&TWorld::FKeyLeft, {VK_LEFT, VK_A}},
-    {&TWorld::FKeyRight, {VK_RIGHT, VK_D}},
-    {&TWorld::FKeyUp, {VK_UP, VK_W}},
-    {&TWorld::FKeyFire, {VK_SPACE, VK_CONTROL}},
-    {&TWorld::FKeyHyper, {VK_SHIFT, VK_DOWN, VK_H}},
+    {&TWorld::FKeyLeft, {VK_LEFT, VK_A}, &TPadKeys::Left},
+    {&TWorld::FKeyRight, {VK_RIGHT, VK_D}, &TPadKeys::Right},
+    {&TWorld::FKeyUp, {VK_UP, VK_W}, &TPadKeys::Thrust},
+    {&TWorld::FKeyFire, {VK_SPACE, VK_CONTROL}, &TPadKeys::Fire},
+    {&TWorld::FKeyHyper, {VK_SHIFT, VK_DOWN, VK_H}, &TPadKeys::Hyper},
 };
 
 }  // namespace
@@ -106,8 +109,9 @@ void TForm1::PollInput() {
     Close();
     return;
   }
+  const TPadKeys Pads = PadKeysOf(FPlatform.Gamepads());
   for (const TKeyBinding& Binding : KeyTable) {
-    bool Down = false;
+    bool Down = Pads.*Binding.Pad;
     for (int Key : Binding.Keys) {
       if (Key != 0 && FPlatform.IsKeyDown(Key)) {
         Down = true;
@@ -117,7 +121,7 @@ void TForm1::PollInput() {
     FWorld.*Binding.Flag = Down;
   }
   if ((FWorld.FAttractMode || FWorld.FGameOver) &&
-      (FPlatform.IsKeyDown(VK_RETURN) || FPlatform.IsKeyDown(VK_SPACE)) && !FWorld.FFireLock) {
+      (FPlatform.IsKeyDown(VK_RETURN) || FPlatform.IsKeyDown(VK_SPACE) || Pads.Start) && !FWorld.FFireLock) {
     FWorld.FFireLock = true;
     FGame.StartNewGame();
   }

@@ -2,9 +2,11 @@
 # Start-up time of the game under a private Xvfb: from starting the process to
 # the splash being on screen, and from dismissing the splash to the game
 # window's first frame. Goal: each under 100 ms. Runs each case RUNS times and
-# reports the median, the fastest and the slowest, in milliseconds: once with
-# the sound device as the machine offers it, once with SDL's silent driver, which
-# leaves out the time the audio system takes to find a device.
+# reports the median, the fastest and the slowest, in milliseconds: with the
+# sound device as the machine offers it; with a sound device that always
+# opens (SDL's silent driver), which leaves out the time the audio system
+# takes to find one; and without a sound device (the sound library pointed at
+# a device that does not exist), the case of a machine without a sound card.
 # Usage: bench/startup.sh [GAME] [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,4 +45,5 @@ measure() {
 
 echo "gravliths start-up, $RUNS runs each, milliseconds (goal: under 100)"
 measure "sound device as found:"
-SDL_AUDIODRIVER=dummy measure "silent audio driver:"
+SDL_AUDIODRIVER=dummy measure "with a sound device (silent driver):"
+SDL_AUDIODRIVER=alsa AUDIODEV=gravliths-no-such-device measure "without a sound device:"

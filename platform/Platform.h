@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Gamepad.h"
 #include "platform/SplashWindow.h"
 #include "render/Bitmap.h"
 
@@ -75,6 +76,10 @@ public:
 
   // Whether the key with this virtual-key code is down at this moment.
   virtual bool IsKeyDown(int VirtualKey) = 0;
+
+  // The game controllers connected now, as the last event poll left them;
+  // none on a backend that does not read controllers.
+  virtual std::span<const TGamepadState> Gamepads() { return {}; }
 
   // The default wave output device; it lives as long as the platform.
   virtual TWaveDevice& WaveDevice() = 0;

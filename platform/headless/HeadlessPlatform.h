@@ -2,6 +2,7 @@
 #include <bitset>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessWaveDevice.h"
@@ -58,6 +59,7 @@ public:
     return FExecutableFolder;
   }
   bool IsKeyDown(int VirtualKey) override { return VirtualKey >= 0 && VirtualKey < 256 && FKeys[VirtualKey]; }
+  std::span<const TGamepadState> Gamepads() override { return FGamepads; }
   // Like a machine without sound: the device refuses to open until a test
   // sets its open result to WaveNoError; then it plays in real time.
   THeadlessWaveDevice& WaveDevice() override { return FWaveDevice; }
@@ -67,6 +69,7 @@ public:
 
   void SetKey(int VirtualKey, bool Down) { FKeys[static_cast<size_t>(VirtualKey)] = Down; }
   void ReleaseAllKeys() { FKeys.reset(); }
+  void SetGamepads(std::vector<TGamepadState> Pads) { FGamepads = std::move(Pads); }
   void SetCounter(int64_t Ticks) { FCounter = Ticks; }
   void AdvanceSeconds(double Seconds) { FCounter += static_cast<int64_t>(Seconds * Frequency); }
   void PushEvent(const TEvent& Event) { FEvents.push_back(Event); }
@@ -78,6 +81,7 @@ public:
 
 private:
   std::bitset<256> FKeys;
+  std::vector<TGamepadState> FGamepads;
   int64_t FCounter = 0;
   uint64_t FSleptMs = 0;
   std::deque<TEvent> FEvents;

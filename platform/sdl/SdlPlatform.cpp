@@ -39,6 +39,7 @@ bool Translate(const SDL_Event& E, TEvent& Event) {
 }  // namespace
 
 TSdlPlatform::~TSdlPlatform() {
+  FGamepads.Shutdown();
   if (FGraphicsLoaded) SDL_GL_UnloadLibrary();
   if (FInitialized) SDL_Quit();
 }
@@ -66,6 +67,7 @@ std::string TSdlPlatform::Initialize() {
   const char* Driver = SDL_GetCurrentVideoDriver();
   if (IsInvisibleDriver(Driver) && !(Asked && std::strcmp(Asked, Driver) == 0))
     return "no display: neither an X11 nor a Wayland display could be reached";
+  FGamepads.Initialize();
   return {};
 }
 
@@ -96,8 +98,10 @@ std::unique_ptr<TSplashWindow> TSdlPlatform::CreateSplashWindow(std::string_view
 
 bool TSdlPlatform::PollEvent(TEvent& Event) {
   SDL_Event E;
-  while (SDL_PollEvent(&E))
+  while (SDL_PollEvent(&E)) {
+    FGamepads.HandleEvent(E);
     if (Translate(E, Event)) return true;
+  }
   return false;
 }
 
@@ -105,9 +109,10 @@ bool TSdlPlatform::WaitEvent(TEvent& Event, uint32_t TimeoutMs) {
   const uint64_t Deadline = SDL_GetTicks64() + TimeoutMs;
   SDL_Event E;
   for (uint64_t Now = SDL_GetTicks64(); Now < Deadline; Now = SDL_GetTicks64())
-    if (SDL_WaitEventTimeout(&E, static_cast<int>(std::min<uint64_t>(Deadline - Now, SDL_MAX_SINT32))) &&
-        Translate(E, Event))
-      return true;
+    if (SDL_WaitEventTimeout(&E, static_cast<int>(std::min<uint64_t>(Deadline - Now, SDL_MAX_SINT32)))) {
+      FGamepads.HandleEvent(E);
+      if (Translate(E, Event)) return true;
+    }
   return PollEvent(Event);
 }
 

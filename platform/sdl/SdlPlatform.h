@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlWaveDevice.h"
 
 // The real platform, on SDL2.
@@ -10,7 +11,7 @@ public:
   TSdlPlatform() = default;
   ~TSdlPlatform() override;
 
-  // Brings up SDL's video. Returns an empty string on success, otherwise one
+  // Brings up SDL's video and its game controllers. Returns an empty string on success, otherwise one
   // line that says what is missing (no display reachable, for one).
   std::string Initialize();
 
@@ -22,6 +23,7 @@ public:
   void RequestClose() override;
   std::string ExecutableFolder() override;
   bool IsKeyDown(int VirtualKey) override;
+  std::span<const TGamepadState> Gamepads() override { return FGamepads.Read(); }
   TWaveDevice& WaveDevice() override { return FWaveDevice; }
   int64_t PerformanceCounter() override;
   int64_t PerformanceFrequency() override;
@@ -31,4 +33,5 @@ private:
   bool FInitialized = false;
   bool FGraphicsLoaded = false;  // by the splash, ahead of the main window
   TSdlWaveDevice FWaveDevice;
+  TSdlGamepads FGamepads;
 };

@@ -17,7 +17,8 @@ int TSdlWaveDevice::StartDevice(const TWaveFormat& Format) {
   // The sound libraries below SDL complain on their own when there is no
   // sound card; the game then runs silent and says nothing.
   TQuietStandardError Quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return WaveNoDevice;
+  if (!FAudioUp) FAudioUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!FAudioUp) return WaveNoDevice;
   SDL_AudioSpec Wanted{};
   Wanted.freq = static_cast<int>(Format.SamplesPerSec);
   Wanted.format = AUDIO_S16LSB;
@@ -28,10 +29,7 @@ int TSdlWaveDevice::StartDevice(const TWaveFormat& Format) {
   SDL_AudioSpec Obtained{};
   // No changes allowed: SDL converts to whatever the hardware wants.
   FDevice = SDL_OpenAudioDevice(nullptr, 0, &Wanted, &Obtained, 0);
-  if (FDevice == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return WaveNoDevice;
-  }
+  if (FDevice == 0) return WaveNoDevice;
   SDL_PauseAudioDevice(FDevice, 0);
   return WaveNoError;
 }
@@ -39,7 +37,6 @@ int TSdlWaveDevice::StartDevice(const TWaveFormat& Format) {
 void TSdlWaveDevice::StopDevice() {
   SDL_CloseAudioDevice(FDevice);  // waits for SDL's thread to finish
   FDevice = 0;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SDLCALL TSdlWaveDevice::Pull(void* Self, Uint8* Stream, int Length) {

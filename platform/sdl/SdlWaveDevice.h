@@ -18,4 +18,8 @@ private:
   static void SDLCALL Pull(void* Self, Uint8* Stream, int Length);
 
   SDL_AudioDeviceID FDevice = 0;
+  // SDL's audio stays up from the first start until SDL_Quit: letting it go
+  // waits for its device watcher, about 100 ms, which after a failed open
+  // would hold up the game's first frame.
+  bool FAudioUp = false;
 };

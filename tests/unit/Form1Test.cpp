@@ -108,6 +108,34 @@ TEST_F(Form1Test, EachKeyOfTheTableSetsItsFlag) {
   EXPECT_TRUE(Form->FWorld.FKeyRight);
 }
 
+// The controllers add to the keys: a flag is set by either, and a pad's Start
+// or A starts a game on the same terms as Enter and Space.
+TEST_F(Form1Test, ControllersAddToTheKeysAndStartUnderTheSameLock) {
+  Create();
+  TGamepadState Stick;
+  Stick.LeftX = -32768;
+  TGamepadState Start;
+  Start.Buttons = TGamepadState::Start;
+  Platform.SetGamepads({Stick, Start});
+  Platform.SetKey(VK_SPACE, false);
+  Platform.SetKey(VK_UP, true);
+  Form->FWorld.FFireLock = true;
+  Form->PollInput();
+  EXPECT_TRUE(Form->FWorld.FKeyLeft);
+  EXPECT_TRUE(Form->FWorld.FKeyUp);
+  EXPECT_FALSE(Form->FWorld.FKeyRight);
+  EXPECT_EQ(Form->FWorld.Mode(), TMode::Attract) << "Start with the fire lock held";
+
+  Form->FWorld.FFireLock = false;
+  Form->PollInput();
+  EXPECT_EQ(Form->FWorld.Mode(), TMode::Playing);
+  EXPECT_TRUE(Form->FWorld.FFireLock);
+
+  Window->SetFocus(false);
+  Form->PollInput();
+  EXPECT_FALSE(Form->FWorld.FKeyLeft) << "controllers count only with the focus";
+}
+
 TEST_F(Form1Test, WithoutFocusEveryFlagDropsAndEscAndEnterAreIgnored) {
   Create();
   Platform.SetKey(VK_UP, true);
