@@ -1,6 +1,6 @@
 #include "render/SegmentFont.h"
 
-#include <cmath>
+#include "render/Rounding.h"
 
 const std::array<TSegmentLine, 13> SegmentTable = {{
     {0, 0, 1, 0},      // top
@@ -20,41 +20,60 @@ const std::array<TSegmentLine, 13> SegmentTable = {{
 
 namespace {
 
+// One bit per segment: bit i lights SegmentTable[i].
+enum : uint16_t {
+  SegTop = 1 << 0,
+  SegUpperRight = 1 << 1,
+  SegLowerRight = 1 << 2,
+  SegBottom = 1 << 3,
+  SegLowerLeft = 1 << 4,
+  SegUpperLeft = 1 << 5,
+  SegMiddle = 1 << 6,
+  SegCentre = 1 << 7,
+  SegDiagonalDown = 1 << 8,
+  SegDiagonalUp = 1 << 9,
+  SegLeg = 1 << 10,
+  SegUpperArm = 1 << 11,
+  SegLowerArm = 1 << 12,
+};
+// The six around the outside of the cell.
+constexpr uint16_t SegRing = SegTop | SegUpperRight | SegLowerRight | SegBottom | SegLowerLeft | SegUpperLeft;
+
 constexpr std::array<uint16_t, 128> kGlyphMasks = [] {
   std::array<uint16_t, 128> M{};
-  M['-'] = 64;
-  M['0'] = 63;
-  M['1'] = 6;
-  M['2'] = 91;
-  M['3'] = 79;
-  M['4'] = 102;
-  M['5'] = 109;
-  M['6'] = 125;
-  M['7'] = 7;
-  M['8'] = 127;
-  M['9'] = 111;
-  M['A'] = 119;
-  M['B'] = 127;
-  M['C'] = 57;
-  M['D'] = 63;
-  M['E'] = 121;
-  M['F'] = 113;
-  M['G'] = 125;
-  M['H'] = 118;
-  M['I'] = 128;
-  M['K'] = 6192;
-  M['L'] = 56;
-  M['M'] = 183;
-  M['N'] = 310;
-  M['O'] = 63;
-  M['P'] = 115;
-  M['R'] = 1139;
-  M['S'] = 109;
-  M['T'] = 129;
-  M['U'] = 62;
-  M['V'] = 546;
-  M['W'] = 190;
-  M['Y'] = 110;
+  M['-'] = SegMiddle;
+  M['0'] = SegRing;
+  M['1'] = SegUpperRight | SegLowerRight;
+  M['2'] = SegTop | SegUpperRight | SegBottom | SegLowerLeft | SegMiddle;
+  M['3'] = SegTop | SegUpperRight | SegLowerRight | SegBottom | SegMiddle;
+  M['4'] = SegUpperRight | SegLowerRight | SegUpperLeft | SegMiddle;
+  M['5'] = SegTop | SegLowerRight | SegBottom | SegUpperLeft | SegMiddle;
+  M['6'] = SegTop | SegLowerRight | SegBottom | SegLowerLeft | SegUpperLeft | SegMiddle;
+  M['7'] = SegTop | SegUpperRight | SegLowerRight;
+  M['8'] = SegRing | SegMiddle;
+  M['9'] = SegTop | SegUpperRight | SegLowerRight | SegBottom | SegUpperLeft | SegMiddle;
+  M['A'] = SegTop | SegUpperRight | SegLowerRight | SegLowerLeft | SegUpperLeft | SegMiddle;
+  M['B'] = SegRing | SegMiddle;
+  M['C'] = SegTop | SegBottom | SegLowerLeft | SegUpperLeft;
+  M['D'] = SegRing;
+  M['E'] = SegTop | SegBottom | SegLowerLeft | SegUpperLeft | SegMiddle;
+  M['F'] = SegTop | SegLowerLeft | SegUpperLeft | SegMiddle;
+  M['G'] = SegTop | SegLowerRight | SegBottom | SegLowerLeft | SegUpperLeft | SegMiddle;
+  M['H'] = SegUpperRight | SegLowerRight | SegLowerLeft | SegUpperLeft | SegMiddle;
+  M['I'] = SegCentre;
+  M['K'] = SegLowerLeft | SegUpperLeft | SegUpperArm | SegLowerArm;
+  M['L'] = SegBottom | SegLowerLeft | SegUpperLeft;
+  M['M'] = SegTop | SegUpperRight | SegLowerRight | SegLowerLeft | SegUpperLeft | SegCentre;
+  M['N'] = SegUpperRight | SegLowerRight | SegLowerLeft | SegUpperLeft | SegDiagonalDown;
+  M['O'] = SegRing;
+  M['P'] = SegTop | SegUpperRight | SegLowerLeft | SegUpperLeft | SegMiddle;
+  M['R'] = SegTop | SegUpperRight | SegLowerLeft | SegUpperLeft | SegMiddle | SegLeg;
+  M['S'] = SegTop | SegLowerRight | SegBottom | SegUpperLeft | SegMiddle;
+  M['T'] = SegTop | SegCentre;
+  M['U'] = SegUpperRight | SegLowerRight | SegBottom | SegLowerLeft | SegUpperLeft;
+  M['V'] = SegUpperRight | SegUpperLeft | SegDiagonalUp;
+  M['W'] = SegUpperRight | SegLowerRight | SegBottom | SegLowerLeft | SegUpperLeft | SegCentre;
+  M['Y'] = SegUpperRight | SegLowerRight | SegBottom | SegUpperLeft | SegMiddle;
   return M;
 }();
 
@@ -71,8 +90,6 @@ constexpr TGlyphPoint kCopyrightInner[] = {{0.75, 0.55}, {0.3, 0.55}, {0.3, 1.45
 constexpr double kAdvance = 1.45;
 constexpr double kCopyrightAdvance = 1.55;
 
-int Round(double V) { return static_cast<int>(std::nearbyint(V)); }
-
 }  // namespace
 
 uint16_t GlyphMask(char16_t Ch) { return Ch < kGlyphMasks.size() ? kGlyphMasks[Ch] : 0; }
@@ -85,13 +102,13 @@ void DrawSegText(TCanvas& Canvas, std::u16string_view Text, double X, double Y, 
 
   const auto DrawSegment = [&](int Index) {
     const TSegmentLine& S = SegmentTable[static_cast<size_t>(Index)];
-    Canvas.MoveTo(Round(S.X1 * Size + PenX), Round(S.Y1 * Size + Y));
-    Canvas.LineTo(Round(S.X2 * Size + PenX), Round(S.Y2 * Size + Y));
+    Canvas.MoveTo(RoundToInt(S.X1 * Size + PenX), RoundToInt(S.Y1 * Size + Y));
+    Canvas.LineTo(RoundToInt(S.X2 * Size + PenX), RoundToInt(S.Y2 * Size + Y));
   };
   const auto DrawPath = [&](const auto& Path) {
     bool First = true;
     for (const TGlyphPoint& P : Path) {
-      const int DeviceX = Round(PenX + P.X * Size), DeviceY = Round(Y + P.Y * Size);
+      const int DeviceX = RoundToInt(PenX + P.X * Size), DeviceY = RoundToInt(Y + P.Y * Size);
       if (First)
         Canvas.MoveTo(DeviceX, DeviceY);
       else
