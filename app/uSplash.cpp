@@ -1,6 +1,5 @@
 #include "app/uSplash.h"
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/PictureDecoder.h"
 #include "platform/VirtualKeys.h"
+#include "render/Rounding.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TSplashForm::TSplashForm(TPlatform& Platform, std::string_view AGameTitle, std::
 
   // The label lies above the picture, transparent, its text centred.
   FLblTitle.Bounds.Left = 20;
-  FLblTitle.Bounds.Top = static_cast<int>(std::nearbyint(ClientHeight * 0.905));
+  FLblTitle.Bounds.Top = RoundToInt(ClientHeight * 0.905);
   FLblTitle.Bounds.Right = FLblTitle.Bounds.Left + ClientWidth - 40;
   FLblTitle.Bounds.Bottom = FLblTitle.Bounds.Top + 36;
   FLblTitle.Text = SplashTitleText(AGameTitle, AVersion);

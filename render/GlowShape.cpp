@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "render/Rounding.h"
+
 namespace {
 
 // Device points are kept on the stack; every outline of the game has at most
@@ -14,10 +16,11 @@ namespace {
 // that lights exactly the pixels of one polygon or polyline through them all.
 constexpr size_t kMaxDevicePoints = 64;
 
+// Unlike the text and the scene, a shape's points may lie anywhere: clamped
+// first, so that a far-off point stays far off instead of wrapping round.
 int32_t RoundToDevice(double V) {
-  // Clamped so that a far-off point stays far off instead of wrapping round.
   constexpr double kLimit = std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(std::nearbyint(std::clamp(V, -kLimit, kLimit)));
+  return RoundToInt(std::clamp(V, -kLimit, kLimit));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "render/Presentation.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "game/World.h"
+#include "render/Rounding.h"
 
 TRect PictureRect(int ClientWidth, int ClientHeight) {
   const long double FactorX = static_cast<long double>(ClientWidth) / PlayfieldWidth;
@@ -14,8 +14,7 @@ TRect PictureRect(int ClientWidth, int ClientHeight) {
   const double H = PlayfieldHeight * Scale;
   const double OX = (ClientWidth - W) / 2;
   const double OY = (ClientHeight - H) / 2;
-  return TRect{static_cast<int>(std::nearbyint(OX)), static_cast<int>(std::nearbyint(OY)),
-               static_cast<int>(std::nearbyint(OX + W)), static_cast<int>(std::nearbyint(OY + H))};
+  return TRect{RoundToInt(OX), RoundToInt(OY), RoundToInt(OX + W), RoundToInt(OY + H)};
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "render/GlowShape.h"
+#include "render/Rounding.h"
 #include "render/ScenePalette.h"
 #include "render/SceneShapes.h"
 #include "render/SegmentFont.h"
@@ -21,11 +22,10 @@ constexpr double SweepStartInset = PlayfieldWidth / 10.0;
 constexpr int SweepY = PlayfieldHeight / 2;
 constexpr double ShipScale = 15;
 
-int RoundToInt(double V) { return static_cast<int>(std::nearbyint(V)); }
-
 double Frac(double V) { return V - std::trunc(V); }
 
-// The low byte of a rounded colour component.
+// The low byte of a rounded colour component, rounded in 64 bits so that any
+// component keeps its low byte.
 uint32_t ComponentByte(double V) { return static_cast<uint32_t>(static_cast<int64_t>(std::nearbyint(V)) & 0xFF); }
 
 TColor ComputedColor(double R, double G, double B) {
