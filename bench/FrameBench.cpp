@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "audio/Synth.h"
-#include "bench/BusyGame.h"
+#include "bench/BusyWorld.h"
 #include "game/Game.h"
 #include "render/Canvas.h"
 #include "render/Presentation.h"

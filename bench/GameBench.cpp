@@ -6,7 +6,7 @@
 #include "audio/Synth.h"
 #include "game/Game.h"
 #include "game/World.h"
-#include "bench/BusyGame.h"
+#include "bench/BusyWorld.h"
 
 namespace {
 

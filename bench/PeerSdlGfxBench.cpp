@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "bench/BusyScene.h"
+#include "bench/BusyWorld.h"
 #include "render/Scene.h"
 #include "tests/unit/RecordingCanvas.h"
 

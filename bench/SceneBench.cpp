@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/BusyScene.h"
+#include "bench/BusyWorld.h"
 #include "render/Canvas.h"
 #include "render/Scene.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/Application.h"
 #include "app/Unit1.h"
-#include "bench/BusyGame.h"
+#include "bench/BusyWorld.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "render/Scene.h"
 

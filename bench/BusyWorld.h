@@ -1,13 +1,16 @@
 #pragma once
 #include <cstddef>
 
+#include "audio/Synth.h"
 #include "game/Game.h"
 #include "game/World.h"
 
-// The busiest frame a level can give: a full level of 11 large Gravliths shot
-// down to their 44 small pieces (77 entries, 44 active), a small saucer
-// crossing, all 16 shot slots in flight, all 80 particles alive, the
-// unprotected ship turning, thrusting and firing, and a heartbeat due.
+// The busiest frame a level can give, reached through the game's own rules:
+// a full level of 11 large Gravliths shot down to their 44 small pieces (77
+// entries, 44 active), a small saucer crossing, all 16 shot slots in flight,
+// all 80 particles alive (the first five the debris of a lost ship), the
+// unprotected ship turning, thrusting and firing, a heartbeat due, a six-digit
+// score and five ships. The time puts the flame in its lit phase.
 inline void PrepareBusyWorld(TWorld& W, TGame& Game) {
   W.FRandom.Seed(1);
   W.FHighScore = 10000;
@@ -42,6 +45,7 @@ inline void PrepareBusyWorld(TWorld& W, TGame& Game) {
     Shot.Vel = {0, 1};
     Shot.Life = 0.9;
   }
+  Game.SpawnExplosion({600, 500}, ShipCollisionParticles, true);
   while (true) {
     int Free = 0;
     for (const TParticle& Particle : W.FParticles) Free += !Particle.Active;
@@ -49,6 +53,12 @@ inline void PrepareBusyWorld(TWorld& W, TGame& Game) {
     Game.SpawnExplosion({600, 500}, 24, false);
   }
 
+  W.FScore = 123450;
+  W.FHighScore = 123450;
+  W.FNextExtraLife = 130000;
+  W.FLives = 5;
+  W.FGameTime = 100.52;
+  W.FPlayer.Thrusting = true;
   W.FPlayer.InvulnTimer = 0;
   W.FKeyLeft = true;
   W.FKeyUp = true;
@@ -56,4 +66,15 @@ inline void PrepareBusyWorld(TWorld& W, TGame& Game) {
   W.FFireLock = false;
   W.FBeatTimer = 0.001;
   W.FUFOSpawnTimer = 6;
+}
+
+// The fullest picture: the busiest frame with the game-over screen drawn over
+// it, its prompt lit.
+inline TWorld BusySceneWorld() {
+  TWorld W;
+  TSynth Synth(W);
+  TGame Game(W, Synth);
+  PrepareBusyWorld(W, Game);
+  W.FGameOver = true;
+  return W;
 }
