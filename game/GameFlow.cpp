@@ -18,6 +18,9 @@ constexpr int32_t ExtraShipEvery = 10000;
 constexpr double StartProtection = 2.5;
 constexpr double RespawnProtection = 2.0;
 constexpr double FirstBeatDelay = 0.8;
+// The beat quickens as the Gravliths thin out, within these intervals.
+constexpr double FastestBeat = 0.16;
+constexpr double SlowestBeat = 0.95;
 
 // Radius and speed of one size class: speed = Base + PerDraw * R + PerLevel * L.
 struct TSizeClass {
@@ -122,9 +125,9 @@ void TGame::UpdateDestroyedShip(double Dt) {
 
 void TGame::UpdateHeartbeat(double Dt, int32_t GravlithCount) {
   if (GravlithCount < 1) return;  // the beat stands still while the field is empty
-  double Interval = GravlithCount / 14.0 * 0.75 + 0.16;
-  if (Interval > 0.95) Interval = 0.95;
-  if (Interval < 0.16) Interval = 0.16;
+  double Interval = GravlithCount / 14.0 * 0.75 + FastestBeat;
+  if (Interval > SlowestBeat) Interval = SlowestBeat;
+  if (Interval < FastestBeat) Interval = FastestBeat;
   W.FBeatTimer -= Dt;
   if (W.FBeatTimer <= 0) {
     W.FBeatTimer = Interval;
