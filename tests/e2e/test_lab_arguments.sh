@@ -26,12 +26,16 @@ expect_refusal "zero frames" run --seed 1 --frames 0
 expect_refusal "bad dt" run --seed 1 --frames 10 --dt -0.1
 expect_refusal "dt with trailing junk" run --seed 1 --frames 10 --dt 0.1s
 expect_refusal "bad every" run --seed 1 --frames 10 --every 0
-expect_refusal "unknown option" run --seed 1 --frames 10 --fast
 expect_refusal "option without value" run --seed 1 --frames
 expect_refusal "missing key file" run --seed 1 --frames 10 --keys "$WORK/none.keys"
 expect_refusal "unknown key" run --seed 1 --frames 10 --keys "$WORK/bad-key.keys"
 expect_refusal "frames out of order" run --seed 1 --frames 10 --keys "$WORK/backwards.keys"
 expect_refusal "bad frame number" run --seed 1 --frames 10 --keys "$WORK/bad-frame.keys"
+# An unknown option is named as unknown, also where a value could follow it.
+for args in "run --seed 1 --frames 10 --fast" "run --fast --seed 1 --frames 10" "synth --fast"; do
+  expect_refusal "$args" $args
+  grep -qF "unknown option '--fast'" "$WORK/err" || fail "$args: $(cat "$WORK/err")"
+done
 
 # A good run prints every K frames and after the last; Esc ends the run.
 "$LAB" run --seed 3 --frames 10 --every 4 >"$WORK/out"

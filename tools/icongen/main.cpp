@@ -21,9 +21,9 @@ int main(int argc, char** argv) {
     std::error_code Error;
     std::filesystem::create_directories(File.parent_path(), Error);
     const TIcon Icon = DrawIcon(Size);
-    if (!WritePng(Icon.Colour, Icon.Alpha, File.string())) {
-      std::fprintf(stderr, "gravliths-icongen: cannot write %s\n", File.c_str());
-      return 1;
+    if (const std::string Problem = WritePng(Icon.Colour, Icon.Alpha, File.string()); !Problem.empty()) {
+      std::fprintf(stderr, "gravliths-icongen: cannot write %s: %s\n", File.c_str(), Problem.c_str());
+      return 2;
     }
   }
   return 0;

@@ -21,27 +21,25 @@ int VirtualKeyOfName(const std::string& Name) {
   return 0;
 }
 
-TKeyScript TKeyScript::Parse(std::istream& In, const std::string& Name) {
+TKeyScript TKeyScript::Parse(TLineReader& In) {
   TKeyScript Script;
   std::string Line;
-  for (int LineNo = 1; std::getline(In, Line); ++LineNo) {
+  while (In.Next(Line)) {
     std::istringstream Words(Line);
     std::string Word;
     if (!(Words >> Word) || Word[0] == '#') continue;
-    const auto Where = [&] { return Name + ":" + std::to_string(LineNo) + ": "; };
     TStep Step;
     if (!ParseInteger(Word, Step.Frame) || Step.Frame < 0)
-      throw TLabError(Where() + "'" + Word + "' is not a frame number");
+      throw TLabError(In.Where() + "'" + Word + "' is not a frame number");
     if (!Script.FSteps.empty() && Step.Frame <= Script.FSteps.back().Frame)
-      throw TLabError(Where() + "frame " + Word + " does not follow the frame before it");
+      throw TLabError(In.Where() + "frame " + Word + " does not follow the frame before it");
     while (Words >> Word) {
       const int Key = VirtualKeyOfName(Word);
-      if (Key == 0) throw TLabError(Where() + "unknown key '" + Word + "'");
+      if (Key == 0) throw TLabError(In.Where() + "unknown key '" + Word + "'");
       Step.Keys.push_back(Key);
     }
     Script.FSteps.push_back(std::move(Step));
   }
-  if (In.bad()) throw TLabError(Name + ": cannot be read");
   return Script;
 }
 

@@ -1,16 +1,16 @@
 #pragma once
-#include <istream>
 #include <string>
 #include <vector>
 
 #include "tools/lab/KeySource.h"
+#include "tools/lab/LineReader.h"
 
 // Which keys are down from which frame on: lines "FRAME KEY...", frames in
 // increasing order; a frame alone releases every key.
 class TKeyScript : public TKeySource {
 public:
   // Throws TLabError naming the line of the first problem.
-  static TKeyScript Parse(std::istream& In, const std::string& Name);
+  static TKeyScript Parse(TLineReader& In);
 
   // The virtual-key codes down during Frame.
   const std::vector<int>& KeysAt(long long Frame) override;

@@ -1,7 +1,10 @@
 #include "tools/lab/LabRun.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -12,8 +15,12 @@
 #include "tools/artwork/PngOut.h"
 #include "tools/lab/KeyScript.h"
 #include "tools/lab/LabError.h"
+#include "tools/lab/LineReader.h"
 #include "tools/lab/Numbers.h"
+#include "tools/lab/Pilot.h"
+#include "tools/lab/PlayRecord.h"
 #include "tools/lab/RandomKeys.h"
+#include "tools/lab/StandardOutput.h"
 #include "tools/lab/WorldCheck.h"
 #include "tools/lab/WorldJson.h"
 
@@ -32,12 +39,15 @@ struct TRunOptions {
 TRunOptions ParseRunOptions(const std::vector<std::string>& Args) {
   TRunOptions Options;
   bool HaveSeed = false, HaveFrames = false;
+  constexpr const char* ValueOptions[] = {"--seed", "--frames", "--dt", "--keys", "--every", "--png"};
   for (size_t I = 0; I < Args.size(); ++I) {
     const std::string& Flag = Args[I];
     if (Flag == "--check") {
       Options.Check = true;
       continue;
     }
+    if (std::find(std::begin(ValueOptions), std::end(ValueOptions), Flag) == std::end(ValueOptions))
+      throw TLabError("run: unknown option '" + Flag + "'");
     if (I + 1 >= Args.size()) throw TLabError("run: " + Flag + " needs a value");
     const std::string& Value = Args[++I];
     long long Number = 0;
@@ -57,10 +67,8 @@ TRunOptions ParseRunOptions(const std::vector<std::string>& Args) {
     } else if (Flag == "--every") {
       if (!ParseInteger(Value, Number) || Number < 1) throw TLabError("run: --every wants a positive number, not '" + Value + "'");
       Options.Every = Number;
-    } else if (Flag == "--png") {
-      Options.PngFile = Value;
     } else {
-      throw TLabError("run: unknown option '" + Flag + "'");
+      Options.PngFile = Value;
     }
   }
   if (!HaveSeed) throw TLabError("run: --seed is required");
@@ -68,34 +76,45 @@ TRunOptions ParseRunOptions(const std::vector<std::string>& Args) {
   return Options;
 }
 
-// "random" plays with random keys from the run's seed; anything else names a key file.
-std::unique_ptr<TKeySource> LoadKeys(const TRunOptions& Options) {
+struct TFileClose {
+  void operator()(std::FILE* File) const { std::fclose(File); }
+};
+
+// "random" plays with random keys from the run's seed, "pilot" plays as a
+// skilled player would; anything else names a key file.
+std::unique_ptr<TKeySource> LoadKeys(const TRunOptions& Options, const TWorld& World, double Dt) {
   if (!Options.KeyFile) return std::make_unique<TKeyScript>();
   if (*Options.KeyFile == "random") return std::make_unique<TRandomKeys>(Options.Seed);
-  std::ifstream In(*Options.KeyFile);
-  if (!In) throw TLabError("run: cannot open key file '" + *Options.KeyFile + "'");
-  return std::make_unique<TKeyScript>(TKeyScript::Parse(In, *Options.KeyFile));
+  if (*Options.KeyFile == "pilot") return std::make_unique<TPilot>(World, Dt);
+  const std::unique_ptr<std::FILE, TFileClose> File(std::fopen(Options.KeyFile->c_str(), "r"));
+  if (!File) throw TLabError("run: cannot open key file '" + *Options.KeyFile + "': " + std::strerror(errno));
+  TLineReader Lines(File.get(), "run: " + *Options.KeyFile);
+  return std::make_unique<TKeyScript>(TKeyScript::Parse(Lines));
 }
+
+constexpr const char* WorldLines = "the world lines";
 
 }  // namespace
 
 int LabRun(const std::vector<std::string>& Args) {
   const TRunOptions Options = ParseRunOptions(Args);
-  const std::unique_ptr<TKeySource> Keys = LoadKeys(Options);
 
   THeadlessPlatform Platform;
   TApplication Application(Platform);
   TForm1 Form(Platform, Application, Platform.CreateMainWindow(), MainWindowCaption(), Options.Seed);
+  const double Dt = TForm1::ClampFrameTime(Options.Dt);
+  const std::unique_ptr<TKeySource> Keys = LoadKeys(Options, Form.FWorld, Dt);
   Form.FormCreate();
   Form.Window().Show();
 
-  const double Dt = TForm1::ClampFrameTime(Options.Dt);
+  TPlayRecord Record;
   long long Frame = 0;
   bool PrintedLast = false;
   for (; Frame < Options.Frames; ++Frame) {
     Platform.ReleaseAllKeys();
     for (int Key : Keys->KeysAt(Frame)) Platform.SetKey(Key, true);
     Form.RunFrame(Dt);
+    Record.Observe(Form.FWorld);
     if (Options.Check) {
       if (const std::string Broken = CheckWorld(Form.FWorld); !Broken.empty()) {
         std::fprintf(stderr, "gravliths-lab: frame %lld: %s\n", Frame, Broken.c_str());
@@ -103,12 +122,18 @@ int LabRun(const std::vector<std::string>& Args) {
       }
     }
     PrintedLast = Options.Every > 0 && Frame % Options.Every == 0;
-    if (PrintedLast) std::printf("%s\n", WorldJson(Frame, Form.FWorld).c_str());
+    if (PrintedLast) WriteLineOut(WorldJson(Frame, Form.FWorld), WorldLines);
     if (Application.Terminated()) break;
   }
   if (Frame == Options.Frames) --Frame;
-  if (Options.PngFile && !WritePng(*Form.FBackBuffer, {}, *Options.PngFile))
-    throw TLabError("run: cannot write PNG '" + *Options.PngFile + "'");
-  if (!PrintedLast) std::printf("%s\n", WorldJson(Frame, Form.FWorld).c_str());
+  if (Options.PngFile) {
+    if (const std::string Problem = WritePng(*Form.FBackBuffer, {}, *Options.PngFile); !Problem.empty())
+      throw TLabError("run: cannot write PNG '" + *Options.PngFile + "': " + Problem);
+  }
+  if (!PrintedLast) WriteLineOut(WorldJson(Frame, Form.FWorld), WorldLines);
+  FinishOut(WorldLines);
+  // How deep the play went, for the players that play by themselves.
+  if (Options.KeyFile == "random" || Options.KeyFile == "pilot")
+    std::fprintf(stderr, "gravliths-lab: %s play reached %s\n", Options.KeyFile->c_str(), Record.Summary().c_str());
   return 0;
 }

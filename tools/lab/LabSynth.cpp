@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <limits>
 #include <new>
 #include <sstream>
@@ -10,7 +9,9 @@
 #include "audio/Synth.h"
 #include "game/World.h"
 #include "tools/lab/LabError.h"
+#include "tools/lab/LineReader.h"
 #include "tools/lab/Numbers.h"
+#include "tools/lab/StandardOutput.h"
 
 namespace {
 
@@ -35,12 +36,14 @@ std::vector<std::string> SplitWords(const std::string& Line) {
   return Result;
 }
 
+constexpr const char* SamplesName = "the samples";
+
 void WriteSamples(const std::vector<int16_t>& Samples) {
   char Text[8];
   for (int16_t Sample : Samples) {
     char* End = std::to_chars(Text, Text + sizeof Text - 1, Sample).ptr;
     *End++ = '\n';
-    std::fwrite(Text, 1, static_cast<size_t>(End - Text), stdout);
+    WriteOut(Text, static_cast<size_t>(End - Text), SamplesName);
   }
 }
 
@@ -109,16 +112,16 @@ private:
 
 }  // namespace
 
-int LabSynth(const std::vector<std::string>& Args, std::istream& In) {
-  if (!Args.empty()) throw TLabError("synth: takes no arguments; it reads its commands from standard input");
+int LabSynth(const std::vector<std::string>& Args, std::FILE* In) {
+  if (!Args.empty())
+    throw TLabError("synth: unknown option '" + Args[0] + "'; it takes none and reads its commands from standard input");
   TSynthSession Session;
-  long long LineNumber = 0;
-  for (std::string Line; std::getline(In, Line);) {
-    ++LineNumber;
+  TLineReader Lines(In, "synth");
+  for (std::string Line; Lines.Next(Line);) {
     const std::vector<std::string> Words = SplitWords(Line);
     if (Words.empty() || Words[0][0] == '#') continue;
-    if (const std::string Problem = Session.Perform(Words); !Problem.empty())
-      throw TLabError("synth: line " + std::to_string(LineNumber) + ": " + Problem);
+    if (const std::string Problem = Session.Perform(Words); !Problem.empty()) throw TLabError(Lines.Where() + Problem);
   }
+  FinishOut(SamplesName);
   return 0;
 }

@@ -1,6 +1,5 @@
 // gravliths-lab: runs the game's core headless, for tests, replays and timing.
 #include <cstdio>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,7 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: gravliths-lab run --seed N --frames F [--dt D] [--keys FILE|random] [--every K] [--check] [--png FILE]"
+    "usage: gravliths-lab run --seed N --frames F [--dt D] [--keys FILE|random|pilot] [--every K] [--check] [--png FILE]"
     " | gravliths-lab synth < COMMANDS";
 
 }  // namespace
@@ -22,7 +21,7 @@ int main(int argc, char** argv) {
     if (Args.empty()) throw TLabError(Usage);
     const std::vector<std::string> Rest(Args.begin() + 1, Args.end());
     if (Args[0] == "run") return LabRun(Rest);
-    if (Args[0] == "synth") return LabSynth(Rest, std::cin);
+    if (Args[0] == "synth") return LabSynth(Rest, stdin);
     throw TLabError("unknown command '" + Args[0] + "'; " + Usage);
   } catch (const TLabError& Error) {
     std::fprintf(stderr, "gravliths-lab: %s\n", Error.what());

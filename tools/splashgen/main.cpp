@@ -15,9 +15,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string File = argc == 2 ? argv[1] : "resources/splash.png";
-  if (!WritePng(DrawSplashPicture(), {}, File)) {
-    std::fprintf(stderr, "gravliths-splashgen: cannot write %s\n", File.c_str());
-    return 1;
+  if (const std::string Problem = WritePng(DrawSplashPicture(), {}, File); !Problem.empty()) {
+    std::fprintf(stderr, "gravliths-splashgen: cannot write %s: %s\n", File.c_str(), Problem.c_str());
+    return 2;
   }
   return 0;
 }
