@@ -15,6 +15,10 @@ TEST(WrapPosition, OneCorrectionPerAxis) {
       {{10, -8}, {10, 760}},
       {{10, -800}, {10, -32}},
       {{-1, -1}, {1023, 767}},
+      // Within a rounding error below 0 the sum would be the size itself.
+      {{-1e-14, -1e-14}, {0, 0}},
+      {{-4.9e-324, -4.9e-324}, {0, 0}},
+      {{-1e-13, -1e-13}, {1024 - 0x1p-43, 768 - 0x1p-43}},
   };
   for (const TCase& Case : Cases) {
     TVec2 P = Case.In;
