@@ -16,6 +16,9 @@ constexpr int MaxGravlithsPerLevel = 11;
 // Each large Gravlith can yield two medium and four small ones.
 constexpr int MaxGravlithEntries = MaxGravlithsPerLevel * (1 + 2 + 4);
 
+// Points: wide enough that no game, however long, comes near their limit.
+using TScore = int64_t;
+
 struct TVec2 {
   double X = 0;
   double Y = 0;
@@ -87,9 +90,9 @@ enum class TMode { Attract, Playing, GameOver };
 struct TWorld {
   double FGameTime = 0;  // sum of all clamped frame times; never reset
 
-  int32_t FScore = 0;
-  int32_t FHighScore = 0;
-  int32_t FNextExtraLife = 0;
+  TScore FScore = 0;
+  TScore FHighScore = 0;
+  TScore FNextExtraLife = 0;
   int32_t FLives = 0;
   int32_t FLevel = 0;
   bool FGameOver = false;

@@ -36,10 +36,10 @@ TColor ComputedColor(double R, double G, double B) {
 // buffer of its own: the score line allocates nothing.
 class TNumberText {
 public:
-  TNumberText(std::u16string_view Prefix, int32_t Value, int MinDigits) {
+  TNumberText(std::u16string_view Prefix, int64_t Value, int MinDigits) {
     for (char16_t Ch : Prefix) FChars[FLength++] = Ch;
     if (Value < 0) FChars[FLength++] = u'-';
-    const int64_t Magnitude = Value < 0 ? -static_cast<int64_t>(Value) : Value;
+    const uint64_t Magnitude = Value < 0 ? 0 - static_cast<uint64_t>(Value) : static_cast<uint64_t>(Value);
     char Digits[20];
     const char* End = std::to_chars(Digits, Digits + sizeof Digits, Magnitude).ptr;
     for (int Pad = MinDigits - static_cast<int>(End - Digits); Pad > 0; --Pad) FChars[FLength++] = u'0';

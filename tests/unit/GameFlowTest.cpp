@@ -210,8 +210,10 @@ TEST_F(GameFlowTest, SpawningFromTheLastEntryOfAFullArraySurvivesItsGrowth) {
 TEST_F(GameFlowTest, ScoreHighScoreAndExtraShips) {
   struct TCase {
     const char* Name;
-    int32_t Score, HighScore, NextExtra, Points;
-    int32_t WantScore, WantHigh, WantNextExtra, WantLives;
+    TScore Score, HighScore, NextExtra;
+    int32_t Points;
+    TScore WantScore, WantHigh, WantNextExtra;
+    int32_t WantLives;
   };
   const TCase Cases[] = {
       {"below everything", 100, 10000, 10000, 20, 120, 10000, 10000, 3},
@@ -219,6 +221,8 @@ TEST_F(GameFlowTest, ScoreHighScoreAndExtraShips) {
       {"passing 20000", 19950, 19950, 20000, 100, 20050, 20050, 30000, 4},
       {"just below the threshold", 9899, 12000, 10000, 100, 9999, 12000, 10000, 3},
       {"high score follows", 15000, 15000, 20000, 1000, 16000, 16000, 20000, 3},
+      {"past 32 bits", 2147483600, 2147483600, 2147490000, 100, 2147483700, 2147483700, 2147490000, 3},
+      {"a ship past 32 bits", 2147489990, 2147489990, 2147490000, 20, 2147490010, 2147490010, 2147500000, 4},
   };
   for (const TCase& Case : Cases) {
     TGameFixture F;

@@ -253,7 +253,8 @@ TEST(RenderScene, PromptsBlinkAtTheirBorder) {
 
 TEST(RenderScene, ScoreLineTexts) {
   struct TCase {
-    int32_t Score, HighScore, Level;
+    TScore Score, HighScore;
+    int32_t Level;
     std::u16string_view Texts[3];
   };
   const TCase Cases[] = {
@@ -261,6 +262,7 @@ TEST(RenderScene, ScoreLineTexts) {
       {7, 10000, 1, {u"07", u"HIGH 10000", u"L1"}},
       {12345, 12345, 12, {u"12345", u"HIGH 12345", u"L12"}},
       {40, 5, 0, {u"40", u"HIGH 05", u"L0"}},
+      {4294967396, 9876543210123, 30, {u"4294967396", u"HIGH 9876543210123", u"L30"}},
   };
   for (const TCase& Case : Cases) {
     TWorld W = EmptyWorld(TMode::Playing);
