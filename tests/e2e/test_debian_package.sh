@@ -33,7 +33,7 @@ trap 'exit 1' INT TERM HUP
 ROOT=
 if [[ $(id -u) == 0 ]]; then
   exec 9>/run/lock/gravliths-package-test.lock
-  flock -w 300 9 || fail "another package test holds the lock"
+  flock -w 60 9 || fail "another package test holds the lock"
   if [[ $(dpkg-query -W -f='${Status}' gravliths 2>/dev/null || true) == *installed ]]; then
     echo "gravliths is installed on this machine: the package is unpacked into a scratch root instead"
     ROOT=$WORK/root
@@ -74,8 +74,8 @@ wait_exit 5
 if [[ -n $INSTALLED ]]; then
   apt_get purge gravliths >"$WORK/purge.log" 2>&1 || fail "purge: $(cat "$WORK/purge.log")"
   INSTALLED=
-  mapfile -t PACKED < <(dpkg-deb --fsys-tarfile "$DEB" | tar -t | sed -n 's|^\./|/|; /[^/]$/p')
-  for file in "${PACKED[@]}" /usr/share/doc/gravliths; do
+  PACKED=$(dpkg-deb --fsys-tarfile "$DEB" | tar -t | sed -n 's|^\./|/|; /[^/]$/p') || fail "cannot list the package"
+  for file in $PACKED /usr/share/doc/gravliths; do
     [[ ! -e $file ]] || fail "$file is left after purging"
   done
 fi
