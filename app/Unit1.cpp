@@ -54,7 +54,6 @@ void TForm1::FormCreate() {
   FWindow->CenterOnScreen();
   FBackBuffer = std::make_unique<TBitmap>(PlayfieldWidth, PlayfieldHeight);
   FCanvas = std::make_unique<TCanvas>(*FBackBuffer);
-  FScreenBuffer = std::make_unique<TBitmap>();
   FFreq = FPlatform.PerformanceFrequency();
   FLastTick = FPlatform.PerformanceCounter();
   FSynth.FNoiseSeed = 0x12345678;
@@ -72,7 +71,6 @@ void TForm1::FormDestroy() {
   FWaveStream.DoneAudio();
   // reset() empties the field before it frees the bitmap, so a paint that
   // still arrives finds no bitmap and presents nothing.
-  FScreenBuffer.reset();
   FCanvas.reset();
   FBackBuffer.reset();
   FCreated = false;
@@ -128,11 +126,10 @@ void TForm1::PollInput() {
 }
 
 void TForm1::PresentFrame() {
-  if (!FScreenBuffer || !FBackBuffer) return;
+  if (!FBackBuffer) return;
   const TClientSize Client = FWindow->ClientSize();
   if (Client.Width <= 0 || Client.Height <= 0) return;
-  FCompositor.Compose(*FBackBuffer, *FScreenBuffer, Client.Width, Client.Height);
-  FWindow->Present(*FScreenBuffer);
+  FWindow->Present(*FBackBuffer, PictureRect(Client.Width, Client.Height));
 }
 
 void TForm1::Close() { FApplication.Terminate(); }

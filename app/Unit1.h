@@ -16,8 +16,8 @@ class TApplication;
 class TMainWindow;
 class TPlatform;
 
-// The main window: owns the world, the synthesizer, the back buffer and the
-// composition surface, and runs one frame per idle call.
+// The main window: owns the world, the synthesizer and the back buffer, and
+// runs one frame per idle call.
 class TForm1 {
 public:
   // Seed replaces the clock as the random source's seed (tests and the lab).
@@ -50,7 +50,6 @@ public:
   TWaveOut FWaveStream{FSynth};
 
   std::unique_ptr<TBitmap> FBackBuffer;
-  std::unique_ptr<TBitmap> FScreenBuffer;
   std::unique_ptr<TCanvas> FCanvas;  // draws into FBackBuffer
   int64_t FLastTick = 0;
   int64_t FFreq = 0;
@@ -61,6 +60,5 @@ private:
   std::unique_ptr<TMainWindow> FWindow;
   std::string FCaption;
   std::optional<uint64_t> FSeed;
-  TCompositor FCompositor;
   bool FCreated = false;
 };

@@ -11,9 +11,9 @@
 
 namespace {
 
-// A whole busy frame as the window runs it: the game step, the scene, and the
-// composition of the picture into a 1920 x 1080 client area in the
-// presentation texture's pixel format.
+// A whole busy frame as the headless window runs it: the game step, the
+// scene, and the composition of the picture into a 1920 x 1080 client area in
+// memory. (The SDL window leaves the scaling to its renderer: bench/present.sh.)
 void BM_Frame_Busy(benchmark::State& State) {
   TWorld W;
   TSynth Synth(W);
@@ -23,13 +23,13 @@ void BM_Frame_Busy(benchmark::State& State) {
   TBitmap Back(PlayfieldWidth, PlayfieldHeight), Screen;
   TCanvas Canvas(Back);
   TCompositor Compositor;
-  Compositor.Compose(Back, Screen, 1920, 1080);
+  Compositor.Compose(Back, PictureRect(1920, 1080), Screen, 1920, 1080);
   for (auto _ : State) {
     W = Busy;
     const auto Start = std::chrono::steady_clock::now();
     Game.UpdateGame(1.0 / 60);
     RenderScene(W, Canvas);
-    Compositor.Compose(Back, Screen, 1920, 1080);
+    Compositor.Compose(Back, PictureRect(1920, 1080), Screen, 1920, 1080);
     benchmark::ClobberMemory();
     const auto End = std::chrono::steady_clock::now();
     State.SetIterationTime(std::chrono::duration<double>(End - Start).count());

@@ -43,8 +43,10 @@ public:
   virtual void Show() = 0;  // shows the window, black until the first presentation
   virtual TClientSize ClientSize() const = 0;
   virtual bool HasKeyboardFocus() const = 0;
-  // One transfer of a fully composed picture of the client area's size.
-  virtual void Present(const TBitmap& Screen) = 0;
+  // Shows the back buffer scaled into Picture, a rectangle of the client
+  // area (right and bottom exclusive), each shown pixel the nearest of the
+  // back buffer's, the rest of the client area black: one transfer a frame.
+  virtual void Present(const TBitmap& Back, const TRect& Picture) = 0;
 };
 
 // The services of the operating system that the program uses. The SDL2

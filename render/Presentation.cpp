@@ -26,12 +26,14 @@ int SourceIndex(int Dest, int DestSize, int SourceSize) {
 
 }  // namespace
 
-void TCompositor::Compose(const TBitmap& Back, TBitmap& Screen, int ClientWidth, int ClientHeight) {
+void TCompositor::Compose(const TBitmap& Back, const TRect& Picture, TBitmap& Screen, int ClientWidth,
+                          int ClientHeight) {
   Screen.SetSize(ClientWidth, ClientHeight);
-  const TRect R = PictureRect(ClientWidth, ClientHeight);
+  const TRect& R = Picture;
   const int DestW = R.Right - R.Left;
   const int DestH = R.Bottom - R.Top;
-  if (DestW <= 0 || DestH <= 0 || Back.Width <= 0 || Back.Height <= 0) {
+  const bool Inside = R.Left >= 0 && R.Top >= 0 && R.Right <= ClientWidth && R.Bottom <= ClientHeight;
+  if (!Inside || DestW <= 0 || DestH <= 0 || Back.Width <= 0 || Back.Height <= 0) {
     std::fill(Screen.Pixels.begin(), Screen.Pixels.end(), 0u);
     return;
   }

@@ -15,13 +15,14 @@ struct TRect {
 // centred, each corner rounded on its own (ties to even).
 TRect PictureRect(int ClientWidth, int ClientHeight);
 
-// Builds the exact picture the window shows: the screen buffer sized to the
-// client area (reallocated only when that changes), cleared to black, and the
-// back buffer stretched into the picture rectangle by picking pixels, never
-// blending. The column map is kept between calls so a frame allocates nothing.
+// Builds in memory the exact picture a window shows: the screen buffer sized
+// to the client area (reallocated only when that changes), cleared to black,
+// and the back buffer stretched into the picture rectangle, which lies inside
+// the client area, by picking pixels, never blending. The column map is kept
+// between calls so a frame allocates nothing.
 class TCompositor {
 public:
-  void Compose(const TBitmap& Back, TBitmap& Screen, int ClientWidth, int ClientHeight);
+  void Compose(const TBitmap& Back, const TRect& Picture, TBitmap& Screen, int ClientWidth, int ClientHeight);
 
 private:
   std::vector<int> FSourceColumn;  // per column of the picture rectangle

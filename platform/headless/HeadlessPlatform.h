@@ -8,7 +8,8 @@
 #include "platform/headless/HeadlessWaveDevice.h"
 #include "platform/headless/HeadlessSplashWindow.h"
 
-// A window that records what is presented to it instead of showing it.
+// A window that records what is presented to it instead of showing it: the
+// picture it would show, composed in memory.
 class THeadlessWindow : public TMainWindow {
 public:
   void SetCaption(std::string_view Caption) override { FCaption = Caption; }
@@ -18,9 +19,9 @@ public:
   void Show() override { FShown = true; }
   TClientSize ClientSize() const override { return FClient; }
   bool HasKeyboardFocus() const override { return FFocused; }
-  void Present(const TBitmap& Screen) override {
+  void Present(const TBitmap& Back, const TRect& Picture) override {
     ++FPresentations;
-    FLastPresented = &Screen;
+    FCompositor.Compose(Back, Picture, FScreen, FClient.Width, FClient.Height);
   }
 
   // Script and inspection, for tests and the lab.
@@ -29,7 +30,8 @@ public:
   bool Centered() const { return FCentered; }
   bool Shown() const { return FShown; }
   int Presentations() const { return FPresentations; }
-  const TBitmap* LastPresented() const { return FLastPresented; }
+  // The client area as the last presentation left it; empty before the first.
+  const TBitmap& Screen() const { return FScreen; }
 
 private:
   std::string FCaption;
@@ -38,7 +40,8 @@ private:
   bool FShown = false;
   bool FFocused = true;
   int FPresentations = 0;
-  const TBitmap* FLastPresented = nullptr;
+  TCompositor FCompositor;
+  TBitmap FScreen;
 };
 
 // Scripted keys, a settable clock and a queue of scripted events.

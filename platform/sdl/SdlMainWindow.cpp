@@ -55,17 +55,21 @@ TClientSize TSdlMainWindow::ClientSize() const {
 
 bool TSdlMainWindow::HasKeyboardFocus() const { return SDL_GetKeyboardFocus() == FWindow; }
 
-void TSdlMainWindow::Present(const TBitmap& Screen) {
-  if (!FTexture || FTextureWidth != Screen.Width || FTextureHeight != Screen.Height) {
+void TSdlMainWindow::Present(const TBitmap& Back, const TRect& Picture) {
+  if (!FTexture || FTextureWidth != Back.Width || FTextureHeight != Back.Height) {
     if (FTexture) SDL_DestroyTexture(FTexture);
-    FTexture = SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, Screen.Width,
-                                 Screen.Height);
-    FTextureWidth = FTexture ? Screen.Width : 0;
-    FTextureHeight = FTexture ? Screen.Height : 0;
+    // The back buffer's words are X8R8G8B8, which SDL calls RGB888.
+    FTexture =
+        SDL_CreateTexture(FRenderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, Back.Width, Back.Height);
+    FTextureWidth = FTexture ? Back.Width : 0;
+    FTextureHeight = FTexture ? Back.Height : 0;
     if (!FTexture) return;
     SDL_SetTextureScaleMode(FTexture, SDL_ScaleModeNearest);
   }
-  SDL_UpdateTexture(FTexture, nullptr, Screen.Pixels.data(), Screen.Width * static_cast<int>(sizeof(uint32_t)));
-  SDL_RenderCopy(FRenderer, FTexture, nullptr, nullptr);
+  SDL_UpdateTexture(FTexture, nullptr, Back.Pixels.data(), Back.Width * static_cast<int>(sizeof(uint32_t)));
+  SDL_SetRenderDrawColor(FRenderer, 0, 0, 0, 255);
+  SDL_RenderClear(FRenderer);
+  const SDL_Rect Dest{Picture.Left, Picture.Top, Picture.Right - Picture.Left, Picture.Bottom - Picture.Top};
+  SDL_RenderCopy(FRenderer, FTexture, nullptr, &Dest);
   SDL_RenderPresent(FRenderer);
 }

@@ -15,14 +15,17 @@ public:
   void Show() override;
   TClientSize ClientSize() const override;
   bool HasKeyboardFocus() const override;
-  void Present(const TBitmap& Screen) override;
+  // The back buffer goes up as it is into one streaming texture, which the
+  // renderer scales into the picture rectangle: the work on this thread
+  // does not grow with the window.
+  void Present(const TBitmap& Back, const TRect& Picture) override;
 
   SDL_Window* Handle() const { return FWindow; }
 
 private:
   SDL_Window* FWindow;
   SDL_Renderer* FRenderer;
-  SDL_Texture* FTexture = nullptr;  // the size of the last presented picture
+  SDL_Texture* FTexture = nullptr;  // the size of the last presented back buffer
   int FTextureWidth = 0;
   int FTextureHeight = 0;
 };

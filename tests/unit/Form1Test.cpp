@@ -52,8 +52,7 @@ TEST_F(Form1Test, CreateSetsUpWindowClockAndAttractMode) {
   ASSERT_TRUE(Form->FBackBuffer);
   EXPECT_EQ(Form->FBackBuffer->Width, 1024);
   EXPECT_EQ(Form->FBackBuffer->Height, 768);
-  ASSERT_TRUE(Form->FScreenBuffer);
-  EXPECT_EQ(Form->FScreenBuffer->Width, 0);
+  EXPECT_EQ(Window->Presentations(), 0);
   EXPECT_EQ(Form->FLastTick, 5'000'000'000);
   EXPECT_EQ(Form->FFreq, THeadlessPlatform::Frequency);
   EXPECT_EQ(Form->FSynth.FNoiseSeed, 0x12345678u);
@@ -201,11 +200,11 @@ TEST_F(Form1Test, PresentsNothingWithoutBuffersOrClientArea) {
   Form->FormPaint();
   Form->FormResize();
   EXPECT_EQ(Window->Presentations(), 2);
-  EXPECT_EQ(Form->FScreenBuffer->Width, 1280);
+  EXPECT_EQ(Window->Screen().Width, 1280);
 
   Window->SetClientSize(0, 0);
   Form->PresentFrame();
-  EXPECT_EQ(Form->FScreenBuffer->Width, 1280);
+  EXPECT_EQ(Window->Screen().Width, 1280);
 
   Form->FormDestroy();
   Window->SetClientSize(1024, 768);

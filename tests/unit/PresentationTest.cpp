@@ -26,7 +26,7 @@ TEST(Compositor, BarsAreBlackAndPixelsArePicked) {
   TBitmap Screen;
   Screen.Pixels.assign(1, 0x123456);  // leftovers must not survive
   TCompositor Compositor;
-  Compositor.Compose(Back, Screen, 1280, 720);
+  Compositor.Compose(Back, PictureRect(1280, 720), Screen, 1280, 720);
   ASSERT_EQ(Screen.Width, 1280);
   ASSERT_EQ(Screen.Height, 720);
   EXPECT_EQ(Screen.Row(0)[0], 0u);
@@ -38,12 +38,23 @@ TEST(Compositor, BarsAreBlackAndPixelsArePicked) {
   EXPECT_EQ(Screen.Row(719)[1119], 0x0000FF00u);
 }
 
+TEST(Compositor, APictureRectangleOutsideTheClientAreaLeavesItBlack) {
+  TBitmap Back(1024, 768), Screen;
+  Back.Pixels.assign(Back.Pixels.size(), 0x00FFFFFFu);
+  TCompositor Compositor;
+  for (const TRect& Outside : {TRect{-1, 0, 1023, 768}, TRect{0, -1, 1024, 767}, TRect{1, 0, 1025, 768},
+                               TRect{0, 1, 1024, 769}}) {
+    Compositor.Compose(Back, Outside, Screen, 1024, 768);
+    for (const uint32_t Pixel : Screen.Pixels) ASSERT_EQ(Pixel, 0u);
+  }
+}
+
 TEST(Compositor, KeepsTheScreenBufferWhileTheSizeStays) {
   TBitmap Back(1024, 768), Screen;
   TCompositor Compositor;
-  Compositor.Compose(Back, Screen, 640, 480);
+  Compositor.Compose(Back, PictureRect(640, 480), Screen, 640, 480);
   const uint32_t* Storage = Screen.Pixels.data();
-  Compositor.Compose(Back, Screen, 640, 480);
+  Compositor.Compose(Back, PictureRect(640, 480), Screen, 640, 480);
   EXPECT_EQ(Screen.Pixels.data(), Storage);
 }
 
@@ -53,7 +64,7 @@ TEST(Compositor, EnlargingRepeatsEachPixel) {
     for (int X = 0; X < 1024; ++X) Back.Row(Y)[X] = static_cast<uint32_t>(Y * 1024 + X);
   TBitmap Screen;
   TCompositor Compositor;
-  Compositor.Compose(Back, Screen, 2048, 1536);
+  Compositor.Compose(Back, PictureRect(2048, 1536), Screen, 2048, 1536);
   for (int Y : {0, 1, 2, 3, 767, 1534, 1535})
     for (int X : {0, 1, 2, 3, 1023, 2046, 2047})
       ASSERT_EQ(Screen.Row(Y)[X], Back.Row(Y / 2)[X / 2]) << X << "," << Y;
