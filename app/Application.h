@@ -10,10 +10,6 @@ class TApplication {
 public:
   explicit TApplication(TPlatform& Platform) : FPlatform(Platform) {}
 
-  void Initialize() {}
-  // The main window carries the task-bar button; on this desktop it always does.
-  bool MainFormOnTaskBar = false;
-
   // Called whenever the event queue is empty; a handler that leaves Done false
   // is called again at once, one that sets it true waits for the next event.
   std::function<void(bool& Done)> OnIdle;

@@ -13,7 +13,7 @@ std::map<std::string_view, std::span<const uint8_t>>& Table() {
 
 }  // namespace
 
-std::optional<std::span<const uint8_t>> FindResource(std::string_view Name) {
+std::optional<std::span<const uint8_t>> FindEmbeddedResource(std::string_view Name) {
   const auto Found = Table().find(Name);
   if (Found == Table().end()) return std::nullopt;
   return Found->second;

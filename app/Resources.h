@@ -7,7 +7,7 @@
 // The raw-data resources linked into the executable, found by name. The
 // embedded files register themselves before the program starts; a test may
 // register its own for as long as the registration lives.
-std::optional<std::span<const uint8_t>> FindResource(std::string_view Name);
+std::optional<std::span<const uint8_t>> FindEmbeddedResource(std::string_view Name);
 
 class TResourceRegistration {
 public:

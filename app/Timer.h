@@ -16,7 +16,6 @@ public:
 
   // Enabling starts the interval afresh.
   void SetEnabled(bool Enabled);
-  bool Enabled() const { return FEnabled; }
 
   // Milliseconds until the timer is due, rounded up; 0 when it is due, and
   // UINT32_MAX when it is disabled.

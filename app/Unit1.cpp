@@ -19,11 +19,11 @@ struct TKeyBinding {
 };
 
 constexpr TKeyBinding KeyTable[] = {
-    {&TWorld::FKeyLeft, {VK_LEFT, VK_A}, &TPadKeys::Left},
-    {&TWorld::FKeyRight, {VK_RIGHT, VK_D}, &TPadKeys::Right},
-    {&TWorld::FKeyUp, {VK_UP, VK_W}, &TPadKeys::Thrust},
-    {&TWorld::FKeyFire, {VK_SPACE, VK_CONTROL}, &TPadKeys::Fire},
-    {&TWorld::FKeyHyper, {VK_SHIFT, VK_DOWN, VK_H}, &TPadKeys::Hyper},
+    {&TWorld::FKeyLeft, {vkLeft, vkA}, &TPadKeys::Left},
+    {&TWorld::FKeyRight, {vkRight, vkD}, &TPadKeys::Right},
+    {&TWorld::FKeyUp, {vkUp, vkW}, &TPadKeys::Thrust},
+    {&TWorld::FKeyFire, {vkSpace, vkControl}, &TPadKeys::Fire},
+    {&TWorld::FKeyHyper, {vkShift, vkDown, vkH}, &TPadKeys::Hyper},
 };
 
 }  // namespace
@@ -103,7 +103,7 @@ void TForm1::PollInput() {
     for (const TKeyBinding& Binding : KeyTable) FWorld.*Binding.Flag = false;
     return;
   }
-  if (FPlatform.IsKeyDown(VK_ESCAPE)) {
+  if (FPlatform.IsKeyDown(vkEscape)) {
     Close();
     return;
   }
@@ -119,7 +119,7 @@ void TForm1::PollInput() {
     FWorld.*Binding.Flag = Down;
   }
   if ((FWorld.FAttractMode || FWorld.FGameOver) &&
-      (FPlatform.IsKeyDown(VK_RETURN) || FPlatform.IsKeyDown(VK_SPACE) || Pads.Start) && !FWorld.FFireLock) {
+      (FPlatform.IsKeyDown(vkReturn) || FPlatform.IsKeyDown(vkSpace) || Pads.Start) && !FWorld.FFireLock) {
     FWorld.FFireLock = true;
     FGame.StartNewGame();
   }

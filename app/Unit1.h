@@ -44,7 +44,7 @@ public:
   TMainWindow& Window() { return *FWindow; }
 
   TWorld FWorld;
-  TSynth FSynth{FWorld};
+  TSynth FSynth{SynthFlagsOf(FWorld)};
   TGame FGame{FWorld, FSynth};
   // Declared after the synthesizer, whose lock it uses: it is destroyed first.
   TWaveOut FWaveStream{FSynth};

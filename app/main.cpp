@@ -9,18 +9,18 @@
 #include "app/Unit1.h"
 #include "app/Version.h"
 #include "app/uSplash.h"
-#include "platform/sdl/SdlPlatform.h"
+#include "platform/PlatformFactory.h"
 
 int main() {
-  TSdlPlatform Platform;
-  if (const std::string Error = Platform.Initialize(); !Error.empty()) {
+  std::string Error;
+  const std::unique_ptr<TPlatform> Backend = CreatePlatform(Error);
+  if (!Backend) {
     std::fprintf(stderr, "gravliths: %s\n", Error.c_str());
     return 1;
   }
+  TPlatform& Platform = *Backend;
 
   TApplication Application(Platform);
-  Application.Initialize();
-  Application.MainFormOnTaskBar = true;
   ShowSplash(Platform, GameTitle, GameVersion, SplashDurationMs);
 
   std::unique_ptr<TMainWindow> Window = Platform.CreateMainWindow();
@@ -28,7 +28,7 @@ int main() {
     std::fprintf(stderr, "gravliths: cannot open the game window\n");
     return 1;
   }
-  if (const auto Icon = FindResource("MAINICON")) Window->SetIcon(*Icon);
+  if (const auto Icon = FindEmbeddedResource("MAINICON")) Window->SetIcon(*Icon);
   TForm1 Form(Platform, Application, std::move(Window), MainWindowCaption());
   Form.FormCreate();
   Form.Window().Show();

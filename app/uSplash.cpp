@@ -7,7 +7,6 @@
 
 #include "app/Resources.h"
 #include "platform/Platform.h"
-#include "platform/PictureDecoder.h"
 #include "platform/VirtualKeys.h"
 #include "render/Rounding.h"
 
@@ -64,12 +63,12 @@ TSplashForm::TSplashForm(TPlatform& Platform, std::string_view AGameTitle, std::
 // a picture that cannot be decoded counts as none.
 void TSplashForm::LoadPicture() {
   TBitmap Png;
-  if (const auto Resource = FindResource("SPLASH_IMG")) {
-    DecodePicture(*Resource, Png);
+  if (const auto Resource = FindEmbeddedResource("SPLASH_IMG")) {
+    FPlatform.DecodePicture(*Resource, Png);
   } else if (const std::string Folder = FPlatform.ExecutableFolder(); !Folder.empty()) {
     const std::filesystem::path File = std::filesystem::path(Folder) / "splash.png";
     std::error_code Error;
-    if (std::filesystem::is_regular_file(File, Error)) DecodePicture(ReadWholeFile(File), Png);
+    if (std::filesystem::is_regular_file(File, Error)) FPlatform.DecodePicture(ReadWholeFile(File), Png);
   }
   FImage = std::move(Png);
   FWindow->SetPicture(FImage);
@@ -112,7 +111,7 @@ void TSplashForm::CloseOnTimer() { Dismiss(); }
 void TSplashForm::CloseOnClick() { Dismiss(); }
 
 void TSplashForm::CloseOnKey(int Key) {
-  if (Key == VK_RETURN || Key == VK_ESCAPE || Key == VK_SPACE) Dismiss();
+  if (Key == vkReturn || Key == vkEscape || Key == vkSpace) Dismiss();
 }
 
 void TSplashForm::Dismiss() {

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/World.h"
-
 namespace {
 
 // The sample period: every phase step, glide and siren ramp multiplies by it.
@@ -52,9 +50,9 @@ void TSynth::TriggerHeartbeat(bool BeatToggle) {
 void TSynth::FillAudioBuffer(int16_t* Buffer, int32_t Count) {
   std::lock_guard<std::mutex> Lock(FAudioLock);
   // Thrust and siren follow the game state once per block.
-  const bool Attract = FWorld.FAttractMode.Load();
-  const bool ThrustGate = !Attract && FWorld.FPlayer.Alive.Load() && FWorld.FPlayer.Thrusting.Load();
-  const bool SirenGate = !Attract && FWorld.FUFO.Active.Load();
+  const bool Attract = FFlags.AttractMode.Load();
+  const bool ThrustGate = !Attract && FFlags.PlayerAlive.Load() && FFlags.Thrusting.Load();
+  const bool SirenGate = !Attract && FFlags.SaucerActive.Load();
 
   for (int32_t I = 0; I < Count; ++I) {
     double Mix = 0;
@@ -93,7 +91,7 @@ void TSynth::FillAudioBuffer(int16_t* Buffer, int32_t Count) {
       FUFOEnv = std::max(FUFOEnv - 5 * R, 0.0);
     if (FUFOEnv > Audible) {
       // The saucer may change size while a block is computed.
-      const bool IsSmall = FWorld.FUFO.IsSmall.Load();
+      const bool IsSmall = FFlags.SaucerSmall.Load();
       AdvancePhase(FUFOLfoPhase, IsSmall ? 11 : 6.5);
       const double F = (IsSmall ? 720 : 440) + 140 * Sine(FUFOLfoPhase);
       AdvancePhase(FUFOPhase, F);

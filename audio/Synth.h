@@ -2,14 +2,14 @@
 #include <cstdint>
 #include <mutex>
 
-struct TWorld;
+#include "audio/SynthFlags.h"
 
 // The six-voice software synthesizer. The game performs the four triggers on
 // the main thread; the audio thread fills buffers. Both meet only in the voice
-// state, guarded by FAudioLock, and in five game flags read as atomics.
+// state, guarded by FAudioLock, and in the five game flags, read as atomics.
 class TSynth {
 public:
-  explicit TSynth(const TWorld& World) : FWorld(World) {}
+  explicit TSynth(const TSynthFlags& Flags) : FFlags(Flags) {}
 
   void TriggerShipLaser();
   void TriggerSaucerLaser();
@@ -37,5 +37,5 @@ public:
   double FUFOEnv = 0, FUFOPhase = 0, FUFOLfoPhase = 0;
 
 private:
-  const TWorld& FWorld;
+  const TSynthFlags FFlags;
 };

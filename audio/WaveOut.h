@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <mutex>
 
-#include "platform/WaveDevice.h"
+#include "audio/WaveDevice.h"
 
 class TSynth;
 

@@ -72,7 +72,7 @@ inline void PrepareBusyWorld(TWorld& W, TGame& Game) {
 // it, its prompt lit.
 inline TWorld BusySceneWorld() {
   TWorld W;
-  TSynth Synth(W);
+  TSynth Synth(SynthFlagsOf(W));
   TGame Game(W, Synth);
   PrepareBusyWorld(W, Game);
   W.FGameOver = true;

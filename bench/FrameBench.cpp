@@ -16,7 +16,7 @@ namespace {
 // memory. (The SDL window leaves the scaling to its renderer: bench/present.sh.)
 void BM_Frame_Busy(benchmark::State& State) {
   TWorld W;
-  TSynth Synth(W);
+  TSynth Synth(SynthFlagsOf(W));
   TGame Game(W, Synth);
   PrepareBusyWorld(W, Game);
   const TWorld Busy = W;

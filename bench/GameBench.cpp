@@ -12,7 +12,7 @@ namespace {
 
 void BM_UpdateGame_Busy(benchmark::State& State) {
   TWorld W;
-  TSynth Synth(W);
+  TSynth Synth(SynthFlagsOf(W));
   TGame Game(W, Synth);
   PrepareBusyWorld(W, Game);
   // Every iteration starts from the same busy moment; copying it back reuses

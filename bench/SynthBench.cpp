@@ -25,7 +25,7 @@ void BM_FillAudioBuffer_AllVoices(benchmark::State& State) {
   World.FPlayer.Alive = true;
   World.FPlayer.Thrusting = true;
   World.FUFO.Active = true;
-  TSynth Synth(World);
+  TSynth Synth(SynthFlagsOf(World));
   Synth.FNoiseSeed = 0x12345678;
   int16_t Buffer[BlockSamples];
   for (auto _ : State) {
@@ -44,7 +44,7 @@ BENCHMARK(BM_FillAudioBuffer_AllVoices);
 void BM_FillAudioBuffer_Idle(benchmark::State& State) {
   TWorld World;
   World.FAttractMode = true;
-  TSynth Synth(World);
+  TSynth Synth(SynthFlagsOf(World));
   Synth.FNoiseSeed = 0x12345678;
   int16_t Buffer[BlockSamples];
   for (auto _ : State) {

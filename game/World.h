@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/AtomicFlag.h"
+#include "audio/AtomicFlag.h"
+#include "audio/SynthFlags.h"
 #include "game/Random.h"
 
 // Playfield size in logical pixels: the back buffer's size too.
@@ -137,3 +138,8 @@ void WrapPosition(TVec2& P);
 
 // Squared straight-line distance; the wrap-around is not considered.
 double DistSq(const TVec2& A, const TVec2& B);
+
+// The world's flags that the synthesizer follows.
+inline TSynthFlags SynthFlagsOf(const TWorld& World) {
+  return {World.FAttractMode, World.FPlayer.Alive, World.FPlayer.Thrusting, World.FUFO.Active, World.FUFO.IsSmall};
+}

@@ -8,6 +8,7 @@
 #include "platform/Gamepad.h"
 #include "platform/SplashWindow.h"
 #include "render/Bitmap.h"
+#include "render/Rect.h"
 
 class TWaveDevice;
 
@@ -49,9 +50,9 @@ public:
   virtual void Present(const TBitmap& Back, const TRect& Picture) = 0;
 };
 
-// The services of the operating system that the program uses. The SDL2
-// backend is the real one; the headless backend scripts keys, focus and the
-// clock for tests and the lab.
+// The services of the operating system that the program uses. Each backend
+// implements them (platform/sdl/ on SDL2 for the desktop); the headless
+// backend scripts keys, focus, pictures and the clock for tests and the lab.
 class TPlatform {
 public:
   virtual ~TPlatform() = default;
@@ -85,6 +86,11 @@ public:
 
   // The default wave output device; it lives as long as the platform.
   virtual TWaveDevice& WaveDevice() = 0;
+
+  // Decodes an encoded picture (PNG) held in memory into Picture. Anything
+  // that is not a whole, valid picture (truncated, damaged, some other
+  // format) gives false and an empty Picture; nothing is printed either way.
+  virtual bool DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) = 0;
 
   virtual int64_t PerformanceCounter() = 0;
   virtual int64_t PerformanceFrequency() = 0;

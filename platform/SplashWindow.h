@@ -2,7 +2,7 @@
 #include <string>
 
 #include "render/Bitmap.h"
-#include "render/Presentation.h"
+#include "render/Rect.h"
 
 // A line of text laid over the splash picture the way a transparent label
 // lies over an image: the text starts at the box's top, is centred

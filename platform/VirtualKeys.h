@@ -1,18 +1,19 @@
 #pragma once
 
-// The keys the game reads, by their Windows virtual-key codes.
+// The keys the game reads, by their Windows virtual-key codes. Spelt vkName,
+// not VK_NAME: <windows.h> defines those as macros.
 enum TVirtualKey : int {
-  VK_RETURN = 0x0D,
-  VK_SHIFT = 0x10,    // either Shift key
-  VK_CONTROL = 0x11,  // either Ctrl key
-  VK_ESCAPE = 0x1B,
-  VK_SPACE = 0x20,
-  VK_LEFT = 0x25,
-  VK_UP = 0x26,
-  VK_RIGHT = 0x27,
-  VK_DOWN = 0x28,
-  VK_A = 0x41,
-  VK_D = 0x44,
-  VK_H = 0x48,
-  VK_W = 0x57,
+  vkReturn = 0x0D,
+  vkShift = 0x10,    // either Shift key
+  vkControl = 0x11,  // either Ctrl key
+  vkEscape = 0x1B,
+  vkSpace = 0x20,
+  vkLeft = 0x25,
+  vkUp = 0x26,
+  vkRight = 0x27,
+  vkDown = 0x28,
+  vkA = 0x41,
+  vkD = 0x44,
+  vkH = 0x48,
+  vkW = 0x57,
 };

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "render/Bitmap.h"
-#include "render/Presentation.h"
+#include "render/Rect.h"
 
 struct TPoint {
   int32_t X = 0;

@@ -2,14 +2,7 @@
 #include <vector>
 
 #include "render/Bitmap.h"
-
-struct TRect {
-  int Left = 0;
-  int Top = 0;
-  int Right = 0;
-  int Bottom = 0;
-  bool operator==(const TRect&) const = default;
-};
+#include "render/Rect.h"
 
 // Where the 1024 x 768 picture goes in a client area: scaled uniformly,
 // centred, each corner rounded on its own (ties to even).

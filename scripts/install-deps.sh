@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-gfx-dev libfontconfig-dev fonts-dejavu-core
+  libpng-dev libasound2-dev
   libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils x11-apps imagemagick openbox wmctrl
   desktop-file-utils appstream python3

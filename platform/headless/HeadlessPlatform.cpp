@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessPlatform.h"
 
+#include <algorithm>
+
 std::unique_ptr<TMainWindow> THeadlessPlatform::CreateMainWindow() { return std::make_unique<THeadlessWindow>(); }
 
 bool THeadlessPlatform::PollEvent(TEvent& Event) {
@@ -21,4 +23,19 @@ bool THeadlessPlatform::WaitEvent(TEvent& Event, uint32_t TimeoutMs) {
   if (PollEvent(Event)) return true;
   FCounter += static_cast<int64_t>(TimeoutMs) * (Frequency / 1000);
   return false;
+}
+
+bool THeadlessPlatform::DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) {
+  for (const auto& [Bytes, Known] : FPictures) {
+    if (std::equal(Bytes.begin(), Bytes.end(), Encoded.begin(), Encoded.end())) {
+      Picture = Known;
+      return true;
+    }
+  }
+  Picture.SetSize(0, 0);
+  return false;
+}
+
+void THeadlessPlatform::AddPicture(std::vector<uint8_t> Encoded, TBitmap Picture) {
+  FPictures.emplace_back(std::move(Encoded), std::move(Picture));
 }

@@ -2,11 +2,13 @@
 #include <bitset>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessWaveDevice.h"
 #include "platform/headless/HeadlessSplashWindow.h"
+#include "render/Presentation.h"
 
 // A window that records what is presented to it instead of showing it: the
 // picture it would show, composed in memory.
@@ -66,6 +68,9 @@ public:
   // Like a machine without sound: the device refuses to open until a test
   // sets its open result to WaveNoError; then it plays in real time.
   THeadlessWaveDevice& WaveDevice() override { return FWaveDevice; }
+  // Knows only the pictures it was handed by AddPicture, byte for byte; any
+  // other bytes fail as a damaged picture would.
+  bool DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) override;
   int64_t PerformanceCounter() override { return FCounter; }
   int64_t PerformanceFrequency() override { return Frequency; }
   void Sleep(uint32_t Milliseconds) override { FSleptMs += Milliseconds; }
@@ -78,6 +83,8 @@ public:
   void PushEvent(const TEvent& Event) { FEvents.push_back(Event); }
   uint64_t SleptMs() const { return FSleptMs; }
   void SetExecutableFolder(std::string Folder) { FExecutableFolder = std::move(Folder); }
+  // From now on, these encoded bytes decode to Picture.
+  void AddPicture(std::vector<uint8_t> Encoded, TBitmap Picture);
   int ExecutableFolderQueries() const { return FExecutableFolderQueries; }
   // What the last splash window was given; it outlives the window.
   const THeadlessSplashRecord& LastSplash() const { return FLastSplash; }
@@ -92,4 +99,5 @@ private:
   std::string FExecutableFolder;
   int FExecutableFolderQueries = 0;
   THeadlessSplashRecord FLastSplash;
+  std::vector<std::pair<std::vector<uint8_t>, TBitmap>> FPictures;
 };

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/QueuedWaveDevice.h"
+#include "audio/QueuedWaveDevice.h"
 
 // A fake wave device for tests: a thread of its own plays the
 // queued buffers one whole buffer at a time, in real time or as fast as it

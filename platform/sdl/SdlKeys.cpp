@@ -19,19 +19,19 @@ bool LetterDown(SDL_Keycode Letter) { return ScancodeDown(SDL_GetScancodeFromKey
 
 bool SdlIsVirtualKeyDown(int VirtualKey) {
   switch (VirtualKey) {
-    case VK_RETURN: return ScancodeDown(SDL_SCANCODE_RETURN) || ScancodeDown(SDL_SCANCODE_KP_ENTER);
-    case VK_SHIFT: return ScancodeDown(SDL_SCANCODE_LSHIFT) || ScancodeDown(SDL_SCANCODE_RSHIFT);
-    case VK_CONTROL: return ScancodeDown(SDL_SCANCODE_LCTRL) || ScancodeDown(SDL_SCANCODE_RCTRL);
-    case VK_ESCAPE: return ScancodeDown(SDL_SCANCODE_ESCAPE);
-    case VK_SPACE: return ScancodeDown(SDL_SCANCODE_SPACE);
-    case VK_LEFT: return ScancodeDown(SDL_SCANCODE_LEFT);
-    case VK_UP: return ScancodeDown(SDL_SCANCODE_UP);
-    case VK_RIGHT: return ScancodeDown(SDL_SCANCODE_RIGHT);
-    case VK_DOWN: return ScancodeDown(SDL_SCANCODE_DOWN);
-    case VK_A: return LetterDown(SDLK_a);
-    case VK_D: return LetterDown(SDLK_d);
-    case VK_H: return LetterDown(SDLK_h);
-    case VK_W: return LetterDown(SDLK_w);
+    case vkReturn: return ScancodeDown(SDL_SCANCODE_RETURN) || ScancodeDown(SDL_SCANCODE_KP_ENTER);
+    case vkShift: return ScancodeDown(SDL_SCANCODE_LSHIFT) || ScancodeDown(SDL_SCANCODE_RSHIFT);
+    case vkControl: return ScancodeDown(SDL_SCANCODE_LCTRL) || ScancodeDown(SDL_SCANCODE_RCTRL);
+    case vkEscape: return ScancodeDown(SDL_SCANCODE_ESCAPE);
+    case vkSpace: return ScancodeDown(SDL_SCANCODE_SPACE);
+    case vkLeft: return ScancodeDown(SDL_SCANCODE_LEFT);
+    case vkUp: return ScancodeDown(SDL_SCANCODE_UP);
+    case vkRight: return ScancodeDown(SDL_SCANCODE_RIGHT);
+    case vkDown: return ScancodeDown(SDL_SCANCODE_DOWN);
+    case vkA: return LetterDown(SDLK_a);
+    case vkD: return LetterDown(SDLK_d);
+    case vkH: return LetterDown(SDLK_h);
+    case vkW: return LetterDown(SDLK_w);
     default: return false;
   }
 }
@@ -39,17 +39,17 @@ bool SdlIsVirtualKeyDown(int VirtualKey) {
 int SdlVirtualKeyOf(int SdlKeycode) {
   switch (SdlKeycode) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return VK_RETURN;
-    case SDLK_ESCAPE: return VK_ESCAPE;
-    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_KP_ENTER: return vkReturn;
+    case SDLK_ESCAPE: return vkEscape;
+    case SDLK_SPACE: return vkSpace;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_RSHIFT: return vkShift;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return VK_CONTROL;
-    case SDLK_LEFT: return VK_LEFT;
-    case SDLK_UP: return VK_UP;
-    case SDLK_RIGHT: return VK_RIGHT;
-    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_RCTRL: return vkControl;
+    case SDLK_LEFT: return vkLeft;
+    case SDLK_UP: return vkUp;
+    case SDLK_RIGHT: return vkRight;
+    case SDLK_DOWN: return vkDown;
     default:
       if (SdlKeycode >= SDLK_a && SdlKeycode <= SDLK_z) return 'A' + (SdlKeycode - SDLK_a);
       return 0;

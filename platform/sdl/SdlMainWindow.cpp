@@ -1,8 +1,8 @@
 #include "platform/sdl/SdlMainWindow.h"
 
-#include <SDL_image.h>
-
 #include <string>
+
+#include "platform/sdl/PngDecoder.h"
 
 TSdlMainWindow::~TSdlMainWindow() {
   if (FTexture) SDL_DestroyTexture(FTexture);
@@ -15,10 +15,12 @@ void TSdlMainWindow::SetCaption(std::string_view Caption) {
 }
 
 void TSdlMainWindow::SetIcon(std::span<const uint8_t> EncodedPicture) {
-  SDL_RWops* Stream = SDL_RWFromConstMem(EncodedPicture.data(), static_cast<int>(EncodedPicture.size()));
-  if (!Stream) return;
-  SDL_Surface* Icon = IMG_LoadPNG_RW(Stream);
-  SDL_RWclose(Stream);
+  TBitmap Picture;
+  if (!DecodePng(EncodedPicture, Picture)) return;
+  // The decoded words keep the opacity in their top byte: SDL's ARGB8888.
+  SDL_Surface* Icon = SDL_CreateRGBSurfaceWithFormatFrom(Picture.Pixels.data(), Picture.Width, Picture.Height, 32,
+                                                         Picture.Width * static_cast<int>(sizeof(uint32_t)),
+                                                         SDL_PIXELFORMAT_ARGB8888);
   if (!Icon) return;
   SDL_SetWindowIcon(FWindow, Icon);
   SDL_FreeSurface(Icon);

@@ -20,8 +20,6 @@ public:
   // does not grow with the window.
   void Present(const TBitmap& Back, const TRect& Picture) override;
 
-  SDL_Window* Handle() const { return FWindow; }
-
 private:
   SDL_Window* FWindow;
   SDL_Renderer* FRenderer;

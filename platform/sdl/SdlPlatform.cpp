@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/PlatformFactory.h"
+#include "platform/sdl/PngDecoder.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlMainWindow.h"
 #include "platform/sdl/SdlSplashWindow.h"
@@ -132,8 +134,21 @@ std::string TSdlPlatform::ExecutableFolder() {
 
 bool TSdlPlatform::IsKeyDown(int VirtualKey) { return SdlIsVirtualKeyDown(VirtualKey); }
 
+bool TSdlPlatform::DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) {
+  if (!DecodePng(Encoded, Picture)) return false;
+  for (uint32_t& Pixel : Picture.Pixels) Pixel &= 0x00FFFFFF;  // the picture is opaque
+  return true;
+}
+
 int64_t TSdlPlatform::PerformanceCounter() { return static_cast<int64_t>(SDL_GetPerformanceCounter()); }
 
 int64_t TSdlPlatform::PerformanceFrequency() { return static_cast<int64_t>(SDL_GetPerformanceFrequency()); }
 
 void TSdlPlatform::Sleep(uint32_t Milliseconds) { SDL_Delay(Milliseconds); }
+
+std::unique_ptr<TPlatform> CreatePlatform(std::string& Error) {
+  auto Platform = std::make_unique<TSdlPlatform>();
+  Error = Platform->Initialize();
+  if (!Error.empty()) return nullptr;
+  return Platform;
+}

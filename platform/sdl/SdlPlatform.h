@@ -25,6 +25,7 @@ public:
   bool IsKeyDown(int VirtualKey) override;
   std::span<const TGamepadState> Gamepads() override { return FGamepads.Read(); }
   TWaveDevice& WaveDevice() override { return FWaveDevice; }
+  bool DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) override;
   int64_t PerformanceCounter() override;
   int64_t PerformanceFrequency() override;
   void Sleep(uint32_t Milliseconds) override;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/PictureStretch.h"
+#include "render/PictureStretch.h"
 #include "platform/sdl/FontLookup.h"
 
 namespace {

@@ -1,11 +1,16 @@
 #include "platform/sdl/SdlWaveDevice.h"
 
-#include "platform/QuietStandardError.h"
+#include <alsa/asoundlib.h>
 
 namespace {
 
 // SDL's own buffer: as long as one buffer of the game's stream.
 constexpr Uint16 DeviceBufferSamples = 512;
+
+// ALSA, below SDL, writes lines of its own to the standard error stream when
+// there is no sound card; the game then runs silent and says nothing. This
+// handler takes ALSA's reports, and only those.
+void IgnoreAlsaReport(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
@@ -14,9 +19,7 @@ TSdlWaveDevice::~TSdlWaveDevice() {
 }
 
 int TSdlWaveDevice::StartDevice(const TWaveFormat& Format) {
-  // The sound libraries below SDL complain on their own when there is no
-  // sound card; the game then runs silent and says nothing.
-  TQuietStandardError Quiet;
+  snd_lib_error_set_handler(IgnoreAlsaReport);
   if (!FAudioUp) FAudioUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!FAudioUp) return WaveNoDevice;
   SDL_AudioSpec Wanted{};

@@ -1,7 +1,7 @@
 #pragma once
 #include <SDL.h>
 
-#include "platform/QueuedWaveDevice.h"
+#include "audio/QueuedWaveDevice.h"
 
 // The wave device on SDL's audio: SDL pulls sound from its own thread, and
 // each pull takes the head of the queued buffers, copies it out and hands the

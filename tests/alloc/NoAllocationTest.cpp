@@ -27,7 +27,7 @@ TEST(NoAllocation, BusyFrames) {
   TApplication Application(Platform);
   TForm1 Form(Platform, Application, Platform.CreateMainWindow(), MainWindowCaption(), 4);
   Form.FormCreate();
-  Platform.SetKey(VK_RETURN, true);
+  Platform.SetKey(vkReturn, true);
   Form.RunFrame(1.0 / 60);  // starts the game; the first presentation sizes the screen buffer
   Platform.ReleaseAllKeys();
 
@@ -35,11 +35,11 @@ TEST(NoAllocation, BusyFrames) {
   TAllocationCounter::Start();
   for (int Frame = 0; Frame < 10000; ++Frame) {
     // Fire in bursts, turn, thrust and jump now and then; start again after a game.
-    Platform.SetKey(VK_SPACE, Frame % 6 < 3);
-    Platform.SetKey(VK_LEFT, Frame % 200 < 70);
-    Platform.SetKey(VK_UP, Frame % 90 < 20);
-    Platform.SetKey(VK_H, Frame % 400 == 0);
-    Platform.SetKey(VK_RETURN, Form.FWorld.FGameOver && Frame % 2 == 0);
+    Platform.SetKey(vkSpace, Frame % 6 < 3);
+    Platform.SetKey(vkLeft, Frame % 200 < 70);
+    Platform.SetKey(vkUp, Frame % 90 < 20);
+    Platform.SetKey(vkH, Frame % 400 == 0);
+    Platform.SetKey(vkReturn, Form.FWorld.FGameOver && Frame % 2 == 0);
     Form.RunFrame(1.0 / 60);
     bool Shots = false, Particles = false;
     for (const TBullet& B : Form.FWorld.FBullets) Shots |= B.Active;
@@ -53,7 +53,7 @@ TEST(NoAllocation, BusyFrames) {
 // Buffers of every voice at once, with the thrust and siren gates open.
 TEST(NoAllocation, AudioBuffers) {
   TWorld World;
-  TSynth Synth(World);
+  TSynth Synth(SynthFlagsOf(World));
   Synth.FNoiseSeed = 0x12345678;
   World.FPlayer.Alive = true;
   World.FPlayer.Thrusting = true;

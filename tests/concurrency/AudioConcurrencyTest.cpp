@@ -18,7 +18,7 @@ using TClock = std::chrono::steady_clock;
 
 struct TAudio {
   TWorld World;
-  TSynth Synth{World};
+  TSynth Synth{SynthFlagsOf(World)};
   THeadlessWaveDevice Device;
   TWaveOut Stream{Synth};
 

@@ -85,10 +85,10 @@ TEST_F(Form1Test, EachKeyOfTheTableSetsItsFlag) {
     bool TWorld::*Flag;
   };
   const TCase Cases[] = {
-      {VK_LEFT, &TWorld::FKeyLeft},   {VK_A, &TWorld::FKeyLeft},       {VK_RIGHT, &TWorld::FKeyRight},
-      {VK_D, &TWorld::FKeyRight},     {VK_UP, &TWorld::FKeyUp},        {VK_W, &TWorld::FKeyUp},
-      {VK_SPACE, &TWorld::FKeyFire},  {VK_CONTROL, &TWorld::FKeyFire}, {VK_SHIFT, &TWorld::FKeyHyper},
-      {VK_DOWN, &TWorld::FKeyHyper},  {VK_H, &TWorld::FKeyHyper},
+      {vkLeft, &TWorld::FKeyLeft},   {vkA, &TWorld::FKeyLeft},       {vkRight, &TWorld::FKeyRight},
+      {vkD, &TWorld::FKeyRight},     {vkUp, &TWorld::FKeyUp},        {vkW, &TWorld::FKeyUp},
+      {vkSpace, &TWorld::FKeyFire},  {vkControl, &TWorld::FKeyFire}, {vkShift, &TWorld::FKeyHyper},
+      {vkDown, &TWorld::FKeyHyper},  {vkH, &TWorld::FKeyHyper},
   };
   bool TWorld::*const Flags[] = {&TWorld::FKeyLeft, &TWorld::FKeyRight, &TWorld::FKeyUp, &TWorld::FKeyFire,
                                  &TWorld::FKeyHyper};
@@ -100,8 +100,8 @@ TEST_F(Form1Test, EachKeyOfTheTableSetsItsFlag) {
     for (bool TWorld::*Flag : Flags) EXPECT_EQ(Form->FWorld.*Flag, Flag == Case.Flag) << "key " << Case.Key;
   }
   Platform.ReleaseAllKeys();
-  Platform.SetKey(VK_LEFT, true);
-  Platform.SetKey(VK_RIGHT, true);
+  Platform.SetKey(vkLeft, true);
+  Platform.SetKey(vkRight, true);
   Form->PollInput();
   EXPECT_TRUE(Form->FWorld.FKeyLeft);
   EXPECT_TRUE(Form->FWorld.FKeyRight);
@@ -116,8 +116,8 @@ TEST_F(Form1Test, ControllersAddToTheKeysAndStartUnderTheSameLock) {
   TGamepadState Start;
   Start.Buttons = TGamepadState::Start;
   Platform.SetGamepads({Stick, Start});
-  Platform.SetKey(VK_SPACE, false);
-  Platform.SetKey(VK_UP, true);
+  Platform.SetKey(vkSpace, false);
+  Platform.SetKey(vkUp, true);
   Form->FWorld.FFireLock = true;
   Form->PollInput();
   EXPECT_TRUE(Form->FWorld.FKeyLeft);
@@ -137,15 +137,15 @@ TEST_F(Form1Test, ControllersAddToTheKeysAndStartUnderTheSameLock) {
 
 TEST_F(Form1Test, WithoutFocusEveryFlagDropsAndEscAndEnterAreIgnored) {
   Create();
-  Platform.SetKey(VK_UP, true);
-  Platform.SetKey(VK_SPACE, true);
+  Platform.SetKey(vkUp, true);
+  Platform.SetKey(vkSpace, true);
   Form->PollInput();
   ASSERT_TRUE(Form->FWorld.FKeyUp);
   const bool LockBefore = Form->FWorld.FFireLock;
 
   Window->SetFocus(false);
-  Platform.SetKey(VK_ESCAPE, true);
-  Platform.SetKey(VK_RETURN, true);
+  Platform.SetKey(vkEscape, true);
+  Platform.SetKey(vkReturn, true);
   Form->PollInput();
   EXPECT_FALSE(Form->FWorld.FKeyUp);
   EXPECT_FALSE(Form->FWorld.FKeyFire);
@@ -155,10 +155,10 @@ TEST_F(Form1Test, WithoutFocusEveryFlagDropsAndEscAndEnterAreIgnored) {
 
 TEST_F(Form1Test, EscClosesAndLeavesTheFlagsOfThePreviousFrame) {
   Create();
-  Platform.SetKey(VK_UP, true);
+  Platform.SetKey(vkUp, true);
   Form->PollInput();
-  Platform.SetKey(VK_UP, false);
-  Platform.SetKey(VK_ESCAPE, true);
+  Platform.SetKey(vkUp, false);
+  Platform.SetKey(vkEscape, true);
   Form->PollInput();
   EXPECT_TRUE(Application.Terminated());
   EXPECT_TRUE(Form->FWorld.FKeyUp);
@@ -172,10 +172,10 @@ TEST(Form1, StartKeysNeedTheFireLockClear) {
     bool Starts;
   };
   const TCase Cases[] = {
-      {"Enter", VK_RETURN, false, true},
-      {"Space", VK_SPACE, false, true},
-      {"Ctrl never starts", VK_CONTROL, false, false},
-      {"Enter with fire held", VK_RETURN, true, false},
+      {"Enter", vkReturn, false, true},
+      {"Space", vkSpace, false, true},
+      {"Ctrl never starts", vkControl, false, false},
+      {"Enter with fire held", vkReturn, true, false},
   };
   for (const TCase& Case : Cases) {
     THeadlessForm Shell;

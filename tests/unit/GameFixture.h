@@ -18,7 +18,7 @@ struct TGameFixture {
   explicit TGameFixture(uint64_t Seed = 1) { W.FRandom.Seed(Seed); }
 
   TWorld W;
-  TSynth Synth{W};
+  TSynth Synth{SynthFlagsOf(W)};
   TGame Game{W, Synth};
 
   // The title screen as the main window leaves it: both mode flags set,

@@ -14,43 +14,23 @@
 #include "app/uSplash.h"
 #include "platform/VirtualKeys.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "unit/ResourcePictures.h"
 
 namespace {
 
-using TBytes = std::vector<uint8_t>;
+using namespace ResourcePictures;
 
-const std::filesystem::path ResourceFolder = std::filesystem::path(__FILE__).parent_path() / "../../resources";
-
-TBytes ReadBytes(const std::filesystem::path& File) {
-  std::ifstream Stream(File, std::ios::binary);
-  return {std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>()};
-}
-
-const TBytes& SplashPng() {
-  static const TBytes Bytes = ReadBytes(ResourceFolder / "splash.png");
-  return Bytes;
-}
-
-// A second, smaller valid picture, to tell which source was used.
-const TBytes& IconPng() {
-  static const TBytes Bytes = ReadBytes(ResourceFolder / "icons/128x128/gravliths.png");
-  return Bytes;
-}
-
-TBytes Truncated(const TBytes& Bytes) { return TBytes(Bytes.begin(), Bytes.begin() + Bytes.size() / 2); }
-
-TBytes NotAPicture() {
-  const std::string Text = "this is no picture, only some text in a file called splash.png\n";
-  return TBytes(Text.begin(), Text.end());
-}
-
-// A headless platform whose executable lives in a fresh temporary folder.
+// A headless platform whose executable lives in a fresh temporary folder and
+// that decodes the two valid pictures (to pictures of their sizes) and no
+// other bytes; the real decoder's rejections are the SDL backend's tests.
 class SplashTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Folder = std::filesystem::temp_directory_path() / ("gravliths-splash-" + std::to_string(getpid()));
     std::filesystem::create_directories(Folder);
     Platform.SetExecutableFolder(Folder.string() + "/");
+    Platform.AddPicture(SplashPng(), TBitmap(1672, 941));
+    Platform.AddPicture(IconPng(), TBitmap(128, 128));
   }
   void TearDown() override { std::filesystem::remove_all(Folder); }
 
@@ -153,10 +133,10 @@ TEST_F(SplashTest, DismissedByTimerClickAndThreeKeys) {
   const TCase Cases[] = {
       {"timer", std::nullopt, 3000, TSplashForm::mrOk},
       {"click", TEvent{TEvent::MouseDown, 0}, 0, TSplashForm::mrOk},
-      {"Enter", TEvent{TEvent::KeyDown, VK_RETURN}, 0, TSplashForm::mrOk},
-      {"Esc", TEvent{TEvent::KeyDown, VK_ESCAPE}, 0, TSplashForm::mrOk},
-      {"Space", TEvent{TEvent::KeyDown, VK_SPACE}, 0, TSplashForm::mrOk},
-      {"A", TEvent{TEvent::KeyDown, VK_A}, 3000, TSplashForm::mrOk},
+      {"Enter", TEvent{TEvent::KeyDown, vkReturn}, 0, TSplashForm::mrOk},
+      {"Esc", TEvent{TEvent::KeyDown, vkEscape}, 0, TSplashForm::mrOk},
+      {"Space", TEvent{TEvent::KeyDown, vkSpace}, 0, TSplashForm::mrOk},
+      {"A", TEvent{TEvent::KeyDown, vkA}, 3000, TSplashForm::mrOk},
       {"a key without a code", TEvent{TEvent::KeyDown, 0}, 3000, TSplashForm::mrOk},
       {"paint", TEvent{TEvent::Paint, 0}, 3000, TSplashForm::mrOk},
       {"close request", TEvent{TEvent::Close, 0}, 0, TSplashForm::mrCancel},

@@ -11,7 +11,7 @@ namespace {
 // seeded, attract mode on, no ship and no saucer.
 struct TVoices {
   TWorld World;
-  TSynth Synth{World};
+  TSynth Synth{SynthFlagsOf(World)};
 
   TVoices() {
     Synth.FNoiseSeed = 0x12345678;

@@ -28,7 +28,7 @@ void StartSounds(TSynth& Synth) {
 // What the stream should carry: the same voices computed one buffer after another.
 std::vector<int16_t> ExpectedSamples(int Buffers) {
   TWorld World;
-  TSynth Synth(World);
+  TSynth Synth(SynthFlagsOf(World));
   StartSounds(Synth);
   std::vector<int16_t> Samples(static_cast<size_t>(Buffers) * TWaveOut::BufferSamples);
   for (int I = 0; I < Buffers; ++I)
@@ -45,7 +45,7 @@ std::vector<int16_t> AsSamples(const std::vector<uint8_t>& Bytes) {
 // A stream on the fake device, which holds every buffer until told to play.
 struct TStreamFixture : ::testing::Test {
   TWorld World;
-  TSynth Synth{World};
+  TSynth Synth{SynthFlagsOf(World)};
   THeadlessWaveDevice Device;
   TWaveOut Stream{Synth};
 

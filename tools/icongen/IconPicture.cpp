@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/PictureStretch.h"
+#include "render/PictureStretch.h"
 #include "render/GlowShape.h"
 #include "render/ScenePalette.h"
 #include "render/SceneShapes.h"

@@ -12,9 +12,9 @@ int VirtualKeyOfName(const std::string& Name) {
     int Key;
   };
   static constexpr TName Names[] = {
-      {"left", VK_LEFT}, {"right", VK_RIGHT}, {"up", VK_UP},       {"down", VK_DOWN},       {"a", VK_A},
-      {"d", VK_D},       {"w", VK_W},         {"h", VK_H},         {"space", VK_SPACE},     {"ctrl", VK_CONTROL},
-      {"shift", VK_SHIFT}, {"enter", VK_RETURN}, {"esc", VK_ESCAPE},
+      {"left", vkLeft}, {"right", vkRight}, {"up", vkUp},       {"down", vkDown},       {"a", vkA},
+      {"d", vkD},       {"w", vkW},         {"h", vkH},         {"space", vkSpace},     {"ctrl", vkControl},
+      {"shift", vkShift}, {"enter", vkReturn}, {"esc", vkEscape},
   };
   for (const TName& Entry : Names)
     if (Name == Entry.Name) return Entry.Key;

@@ -107,7 +107,7 @@ private:
   }
 
   TWorld FWorld;
-  TSynth FSynth{FWorld};
+  TSynth FSynth{SynthFlagsOf(FWorld)};
 };
 
 }  // namespace

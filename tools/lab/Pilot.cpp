@@ -83,15 +83,15 @@ const std::vector<int>& TPilot::KeysAt(long long) {
     FIdleFrames = 0;
     if (FWorld.FPlayer.Alive) Fly();
   }
-  FFiredLastFrame = std::find(FDown.begin(), FDown.end(), VK_SPACE) != FDown.end();
-  FJumpedLastFrame = std::find(FDown.begin(), FDown.end(), VK_H) != FDown.end();
+  FFiredLastFrame = std::find(FDown.begin(), FDown.end(), vkSpace) != FDown.end();
+  FJumpedLastFrame = std::find(FDown.begin(), FDown.end(), vkH) != FDown.end();
   return FDown;
 }
 
 void TPilot::StartGameWhenIdle() {
   ++FIdleFrames;
   // Taps Enter, a frame down and a frame up, until the game starts.
-  if (static_cast<double>(FIdleFrames) * FDt >= RestartPause && FIdleFrames % 2 == 0) FDown.push_back(VK_RETURN);
+  if (static_cast<double>(FIdleFrames) * FDt >= RestartPause && FIdleFrames % 2 == 0) FDown.push_back(vkReturn);
 }
 
 void TPilot::CollectThreats() {
@@ -149,8 +149,8 @@ bool TPilot::IsCovered(const TThreat& Threat) const {
 void TPilot::Turn(double Towards) {
   const double Error = TurnBetween(FWorld.FPlayer.Angle, Towards);
   const double Step = TurnRate * FDt;
-  if (Error > Step / 2) FDown.push_back(VK_RIGHT);
-  if (Error < -Step / 2) FDown.push_back(VK_LEFT);
+  if (Error > Step / 2) FDown.push_back(vkRight);
+  if (Error < -Step / 2) FDown.push_back(vkLeft);
 }
 
 void TPilot::Fly() {
@@ -192,10 +192,10 @@ void TPilot::Fly() {
     if (Length(Away) < 1) Away = {-Danger->RelVel.Y, Danger->RelVel.X};
     const double AwayAngle = std::atan2(Away.Y, Away.X);
     const bool Facing = Dot(Heading, Away) > 0.3 * Length(Away);
-    if (Facing) FDown.push_back(VK_UP);
+    if (Facing) FDown.push_back(vkUp);
     if (Fleeing) Turn(AwayAngle);
     if (Danger->Impact < JumpHorizon && !Facing && FSinceJump > JumpRecovery && !FJumpedLastFrame) {
-      FDown.push_back(VK_H);
+      FDown.push_back(vkH);
       FSinceJump = 0;
     }
   }
@@ -213,5 +213,5 @@ void TPilot::Fly() {
   for (const TBullet& Shot : FWorld.FBullets) ShotsInFlight += Shot.Active && !Shot.FromUFO;
   if (Target && !FFiredLastFrame && ShotsInFlight < ShotLimit &&
       std::abs(TurnBetween(Ship.Angle, Aim.Angle)) < Aim.Tolerance)
-    FDown.push_back(VK_SPACE);
+    FDown.push_back(vkSpace);
 }

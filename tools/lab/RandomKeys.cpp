@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int Keys[] = {VK_LEFT, VK_A,     VK_RIGHT, VK_D,     VK_UP, VK_W,
-                        VK_SPACE, VK_CONTROL, VK_SHIFT, VK_DOWN, VK_H, VK_RETURN};
+constexpr int Keys[] = {vkLeft, vkA,     vkRight, vkD,     vkUp, vkW,
+                        vkSpace, vkControl, vkShift, vkDown, vkH, vkReturn};
 
 // Holds last from one frame to about a second; pauses between presses up to
 // about two seconds, so that taps, long holds and chords all occur.

@@ -1,6 +1,6 @@
 #pragma once
 #include "render/Bitmap.h"
-#include "render/Presentation.h"
+#include "render/Rect.h"
 
 // The largest rectangle of the picture's shape that fits a client area,
 // centred in it; empty for an empty picture.

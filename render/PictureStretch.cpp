@@ -1,4 +1,4 @@
-#include "platform/PictureStretch.h"
+#include "render/PictureStretch.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/QueuedWaveDevice.h"
+#include "audio/QueuedWaveDevice.h"
 
 #include <algorithm>
 #include <cstring>

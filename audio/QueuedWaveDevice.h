@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <mutex>
 
-#include "platform/WaveDevice.h"
+#include "audio/WaveDevice.h"
 
 enum class TWaveCall { Open, Prepare, Write, Reset, Unprepare, Close };
 
