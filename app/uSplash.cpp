@@ -13,6 +13,7 @@
 namespace {
 
 constexpr TColor TitleColor = 0x00FFF55A;
+constexpr int TitleInset = 20;  // between the title line and each side
 
 std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& File) {
   std::ifstream Stream(File, std::ios::binary);
@@ -43,9 +44,9 @@ TSplashForm::TSplashForm(TPlatform& Platform, std::string_view AGameTitle, std::
   LoadPicture();
 
   // The label lies above the picture, transparent, its text centred.
-  FLblTitle.Bounds.Left = 20;
+  FLblTitle.Bounds.Left = TitleInset;
   FLblTitle.Bounds.Top = RoundToInt(ClientHeight * 0.905);
-  FLblTitle.Bounds.Right = FLblTitle.Bounds.Left + ClientWidth - 40;
+  FLblTitle.Bounds.Right = ClientWidth - TitleInset;
   FLblTitle.Bounds.Bottom = FLblTitle.Bounds.Top + 36;
   FLblTitle.Text = SplashTitleText(AGameTitle, AVersion);
   FLblTitle.FontName = "Segoe UI";

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "render/Rounding.h"
+
 namespace {
 
 // The source pixels one target pixel covers along an axis, with the share of
@@ -27,6 +29,7 @@ std::vector<TSpan> Spans(int SourceSize, int TargetSize) {
   return Result;
 }
 
+// A blended channel back to a byte: rounded in float (ties to even), kept to 0..255.
 uint32_t Channel(float Value) { return static_cast<uint32_t>(std::clamp(std::nearbyint(Value), 0.0f, 255.0f)); }
 
 }  // namespace
@@ -35,8 +38,8 @@ TRect FitPictureRect(int PictureWidth, int PictureHeight, int ClientWidth, int C
   if (PictureWidth <= 0 || PictureHeight <= 0) return {};
   const double Scale =
       std::min(static_cast<double>(ClientWidth) / PictureWidth, static_cast<double>(ClientHeight) / PictureHeight);
-  const int W = static_cast<int>(std::nearbyint(PictureWidth * Scale));
-  const int H = static_cast<int>(std::nearbyint(PictureHeight * Scale));
+  const int W = RoundToInt(PictureWidth * Scale);
+  const int H = RoundToInt(PictureHeight * Scale);
   const int Left = (ClientWidth - W) / 2, Top = (ClientHeight - H) / 2;
   return {Left, Top, Left + W, Top + H};
 }

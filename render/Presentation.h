@@ -5,7 +5,8 @@
 #include "render/Rect.h"
 
 // Where the 1024 x 768 picture goes in a client area: scaled uniformly,
-// centred, each corner rounded on its own (ties to even).
+// centred, each corner rounded on its own (ties to even). The splash's
+// FitPictureRect differs on purpose: it rounds the size, not the corners.
 TRect PictureRect(int ClientWidth, int ClientHeight);
 
 // Builds in memory the exact picture a window shows: the screen buffer sized

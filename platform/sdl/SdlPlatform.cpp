@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/World.h"
 #include "platform/PlatformFactory.h"
 #include "platform/sdl/PngDecoder.h"
 #include "platform/sdl/SdlKeys.h"
@@ -75,7 +76,7 @@ std::string TSdlPlatform::Initialize() {
 
 std::unique_ptr<TMainWindow> TSdlPlatform::CreateMainWindow() {
   SDL_Window* Window =
-      SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
+      SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PlayfieldWidth, PlayfieldHeight,
                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!Window) return nullptr;
   SDL_Renderer* Renderer = SDL_CreateRenderer(Window, -1, 0);
