@@ -4,6 +4,30 @@
 
 #include "platform/sdl/PngDecoder.h"
 
+namespace {
+
+// The SDL window's data under this name leads back to its main window.
+constexpr const char* MainWindowData = "gravliths.main-window";
+
+constexpr Uint32 DesktopFullscreen = SDL_WINDOW_FULLSCREEN_DESKTOP;
+
+}  // namespace
+
+TSdlMainWindow::TSdlMainWindow(SDL_Window* Window, SDL_Renderer* Renderer) : FWindow(Window), FRenderer(Renderer) {
+  SDL_SetWindowData(FWindow, MainWindowData, this);
+}
+
+TSdlMainWindow* TSdlMainWindow::FromWindowId(Uint32 WindowId) {
+  SDL_Window* Window = SDL_GetWindowFromID(WindowId);
+  return Window ? static_cast<TSdlMainWindow*>(SDL_GetWindowData(Window, MainWindowData)) : nullptr;
+}
+
+bool TSdlMainWindow::IsFullscreenKey(const SDL_KeyboardEvent& Key) {
+  if (Key.type != SDL_KEYDOWN || Key.repeat) return false;
+  const SDL_Keycode Code = Key.keysym.sym;
+  return Code == SDLK_F11 || ((Code == SDLK_RETURN || Code == SDLK_KP_ENTER) && (Key.keysym.mod & KMOD_ALT));
+}
+
 TSdlMainWindow::~TSdlMainWindow() {
   if (FTexture) SDL_DestroyTexture(FTexture);
   SDL_DestroyRenderer(FRenderer);
@@ -74,4 +98,18 @@ void TSdlMainWindow::Present(const TBitmap& Back, const TRect& Picture) {
   const SDL_Rect Dest{Picture.Left, Picture.Top, Picture.Right - Picture.Left, Picture.Bottom - Picture.Top};
   SDL_RenderCopy(FRenderer, FTexture, nullptr, &Dest);
   SDL_RenderPresent(FRenderer);
+}
+
+void TSdlMainWindow::ToggleFullscreen() {
+  if ((SDL_GetWindowFlags(FWindow) & DesktopFullscreen) != DesktopFullscreen) {
+    SDL_GetWindowPosition(FWindow, &FWindowed.x, &FWindowed.y);
+    SDL_GetWindowSize(FWindow, &FWindowed.w, &FWindowed.h);
+    SDL_SetWindowFullscreen(FWindow, DesktopFullscreen);
+    return;
+  }
+  if (SDL_SetWindowFullscreen(FWindow, 0) != 0) return;
+  // A window manager gives the window its old frame back by itself; without
+  // one the window would keep the display's size.
+  SDL_SetWindowSize(FWindow, FWindowed.w, FWindowed.h);
+  SDL_SetWindowPosition(FWindow, FWindowed.x, FWindowed.y);
 }

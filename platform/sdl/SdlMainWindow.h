@@ -5,8 +5,14 @@
 
 class TSdlMainWindow : public TMainWindow {
 public:
-  TSdlMainWindow(SDL_Window* Window, SDL_Renderer* Renderer) : FWindow(Window), FRenderer(Renderer) {}
+  TSdlMainWindow(SDL_Window* Window, SDL_Renderer* Renderer);
   ~TSdlMainWindow() override;
+
+  // The main window with this SDL window id; nullptr for any other window.
+  static TSdlMainWindow* FromWindowId(Uint32 WindowId);
+  // Whether a key press asks for the switch to or from fullscreen: F11, or
+  // Enter with Alt held; a key's repeats do not.
+  static bool IsFullscreenKey(const SDL_KeyboardEvent& Key);
 
   void SetCaption(std::string_view Caption) override;
   void SetIcon(std::span<const uint8_t> EncodedPicture) override;
@@ -20,10 +26,16 @@ public:
   // does not grow with the window.
   void Present(const TBitmap& Back, const TRect& Picture) override;
 
+  // Switches between the window and desktop fullscreen (the display's own
+  // resolution, no mode change); the window comes back where it was, at the
+  // size it had.
+  void ToggleFullscreen();
+
 private:
   SDL_Window* FWindow;
   SDL_Renderer* FRenderer;
   SDL_Texture* FTexture = nullptr;  // the size of the last presented back buffer
   int FTextureWidth = 0;
   int FTextureHeight = 0;
+  SDL_Rect FWindowed{};  // place and size before fullscreen, in screen units
 };

@@ -101,10 +101,8 @@ std::unique_ptr<TSplashWindow> TSdlPlatform::CreateSplashWindow(std::string_view
 
 bool TSdlPlatform::PollEvent(TEvent& Event) {
   SDL_Event E;
-  while (SDL_PollEvent(&E)) {
-    FGamepads.HandleEvent(E);
-    if (Translate(E, Event)) return true;
-  }
+  while (SDL_PollEvent(&E))
+    if (Take(E, Event)) return true;
   return false;
 }
 
@@ -112,11 +110,17 @@ bool TSdlPlatform::WaitEvent(TEvent& Event, uint32_t TimeoutMs) {
   const uint64_t Deadline = SDL_GetTicks64() + TimeoutMs;
   SDL_Event E;
   for (uint64_t Now = SDL_GetTicks64(); Now < Deadline; Now = SDL_GetTicks64())
-    if (SDL_WaitEventTimeout(&E, static_cast<int>(std::min<uint64_t>(Deadline - Now, SDL_MAX_SINT32)))) {
-      FGamepads.HandleEvent(E);
-      if (Translate(E, Event)) return true;
-    }
+    if (SDL_WaitEventTimeout(&E, static_cast<int>(std::min<uint64_t>(Deadline - Now, SDL_MAX_SINT32))) &&
+        Take(E, Event))
+      return true;
   return PollEvent(Event);
+}
+
+bool TSdlPlatform::Take(const SDL_Event& E, TEvent& Event) {
+  FGamepads.HandleEvent(E);
+  if (E.type == SDL_KEYDOWN && TSdlMainWindow::IsFullscreenKey(E.key))
+    if (TSdlMainWindow* Window = TSdlMainWindow::FromWindowId(E.key.windowID)) Window->ToggleFullscreen();
+  return Translate(E, Event);
 }
 
 void TSdlPlatform::RequestClose() {

@@ -31,6 +31,10 @@ public:
   void Sleep(uint32_t Milliseconds) override;
 
 private:
+  // What every SDL event goes through on its way to the program: the
+  // controllers' plugging and the fullscreen keys are dealt with here.
+  bool Take(const SDL_Event& E, TEvent& Event);
+
   bool FInitialized = false;
   bool FGraphicsLoaded = false;  // by the splash, ahead of the main window
   TSdlWaveDevice FWaveDevice;

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Under a window manager, which carries out a desktop fullscreen request, F11
+# and Alt+Enter switch the game window to the whole screen, the picture
+# letterboxed between black bars, and back to the place and size it had; the
+# game goes on throughout and Esc still ends it at once.
+source "$(dirname "$0")/lib.sh"
+start_x 1920x1080
+openbox >/dev/null 2>&1 &
+WM_PID=$!
+trap 'kill $WM_PID 2>/dev/null || true; cleanup' EXIT
+end=$((SECONDS + 10))
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+  ((SECONDS < end)) || fail "the window manager did not start"
+  sleep 0.05
+done
+start_game_window
+
+# Waits until the window has this geometry "X,Y WxH"; fails with what it had.
+wait_geometry() {
+  local id=$1 want=$2 end=$((SECONDS + 5)) have
+  while ((SECONDS < end)); do
+    window_geometry "$id"
+    have="$WIN_X,$WIN_Y ${WIN_W}x$WIN_H"
+    [[ $have == "$want" ]] && return 0
+    sleep 0.02
+  done
+  fail "$CASE: the window is at $have, not $want"
+}
+
+xdotool windowsize "$MAIN" 1280 720
+end=$((SECONDS + 5))
+until window_geometry "$MAIN" && [[ "${WIN_W}x$WIN_H" == 1280x720 ]]; do
+  ((SECONDS < end)) || fail "the window did not take 1280 x 720"
+  sleep 0.02
+done
+WINDOWED="$WIN_X,$WIN_Y 1280x720"
+
+for CASE in F11 alt+Return; do
+  press_key "$MAIN" "$CASE"
+  wait_geometry "$MAIN" "0,0 1920x1080"
+  # The 1440 x 1080 picture between bars of 240; the title screen lights it.
+  screenshot "$MAIN" "$WORK/fullscreen.png"
+  [[ $(lit_pixels "$WORK/fullscreen.png" 240x1080+0+0) == 0 ]] || fail "$CASE: the left bar is not black"
+  [[ $(lit_pixels "$WORK/fullscreen.png" 240x1080+1680+0) == 0 ]] || fail "$CASE: the right bar is not black"
+  (($(lit_pixels "$WORK/fullscreen.png" 1440x1080+240+0) > 0)) || fail "$CASE: the picture is dark"
+  press_key "$MAIN" "$CASE"
+  wait_geometry "$MAIN" "$WINDOWED"
+done
+
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on the fullscreen keys"
+press_key "$MAIN" Escape
+wait_exit 1
+[[ $EXIT_STATUS == 0 ]] || fail "Esc: exit status $EXIT_STATUS"
+echo "fullscreen: ok"
