@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool x11-utils x11-apps imagemagick openbox wmctrl
   desktop-file-utils appstream python3
   dpkg-dev file lintian
+  g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis zip
 )
 
 missing=()

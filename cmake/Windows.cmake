@@ -1,0 +1,39 @@
+# The Windows program: the Win32 backend, the game executable with its
+# resources, the unit tests (run under Wine by CTest) and the packages.
+# Included by the top-level CMakeLists.txt when cross-building for Windows.
+enable_language(RC)
+
+add_compile_definitions(WIN32_LEAN_AND_MEAN UNICODE _UNICODE)
+# Statically linked, so the executables need the system's DLLs only.
+add_link_options(-static)
+
+# Test executables run under Wine, in a prefix of this build's own.
+set(GRAVLITHS_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine CACHE PATH "Wine prefix the tests run in")
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-run.sh ${GRAVLITHS_WINE_PREFIX})
+# The tests are listed when CTest runs, not while building, so the build
+# needs no Wine.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+
+# Debian ships GoogleTest's sources but no mingw build of it.
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+# The pieces of platform/ every backend shares, with pictures decoded by the
+# system's imaging component.
+gravliths_sources(PLATFORM_SOURCES platform)
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/platform/(PictureDecoder|QuietStandardError)\\.cpp$")
+add_library(gravliths_platform STATIC ${PLATFORM_SOURCES} platform/win32/WicPicture.cpp platform/win32/PictureDecoderWic.cpp)
+target_link_libraries(gravliths_platform PUBLIC gravliths_core windowscodecs ole32 uuid)
+
+gravliths_sources(HEADLESS_SOURCES platform/headless)
+add_library(gravliths_headless STATIC ${HEADLESS_SOURCES})
+target_link_libraries(gravliths_headless PUBLIC gravliths_platform)
+
+gravliths_sources(WIN32_SOURCES platform/win32)
+list(FILTER WIN32_SOURCES EXCLUDE REGEX "/(WicPicture|PictureDecoderWic)\\.cpp$")
+add_library(gravliths_win32 STATIC ${WIN32_SOURCES})
+target_link_libraries(gravliths_win32 PUBLIC gravliths_platform user32 gdi32 winmm)
+
+enable_testing()
+add_subdirectory(tests)
