@@ -1,0 +1,114 @@
+#include "platform/win32/Win32MainWindow.h"
+
+#include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Platform.h"
+
+TWin32MainWindow::TWin32MainWindow(TWin32Platform& Platform) : FPlatform(Platform) {
+  FWindow = CreateWindowExW(0, TWin32Platform::MainWindowClass, L"", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Platform.Instance(), this);
+}
+
+TWin32MainWindow::~TWin32MainWindow() {
+  if (FWindow) DestroyWindow(FWindow);
+}
+
+void TWin32MainWindow::SetCaption(std::string_view Caption) { SetWindowTextW(FWindow, WideFromUtf8(Caption).c_str()); }
+
+// The frame is whatever the window has around its client area now, so the
+// client comes out exact at any DPI and any frame the system draws.
+void TWin32MainWindow::SetClientSize(int Width, int Height) {
+  RECT Frame{};
+  RECT Client{};
+  if (!GetWindowRect(FWindow, &Frame) || !GetClientRect(FWindow, &Client)) return;
+  const int FrameWidth = (Frame.right - Frame.left) - (Client.right - Client.left);
+  const int FrameHeight = (Frame.bottom - Frame.top) - (Client.bottom - Client.top);
+  SetWindowPos(FWindow, nullptr, 0, 0, Width + FrameWidth, Height + FrameHeight,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TWin32MainWindow::CenterOnScreen() { CenterOnPrimaryScreen(FWindow); }
+
+void TWin32MainWindow::Show() {
+  ShowWindow(FWindow, SW_SHOW);
+  SetForegroundWindow(FWindow);
+  UpdateWindow(FWindow);
+}
+
+TClientSize TWin32MainWindow::ClientSize() const {
+  RECT Client{};
+  if (!GetClientRect(FWindow, &Client)) return {};
+  return {Client.right - Client.left, Client.bottom - Client.top};
+}
+
+bool TWin32MainWindow::HasKeyboardFocus() const { return FWindow && GetFocus() == FWindow; }
+
+void TWin32MainWindow::Present(const TBitmap& BackBuffer) {
+  const TClientSize Client = ClientSize();
+  FPresenter.Present(FWindow, BackBuffer, Client.Width, Client.Height);
+}
+
+LRESULT CALLBACK TWin32MainWindow::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  if (Message == WM_NCCREATE) {
+    auto* Self = static_cast<TWin32MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
+    Self->FWindow = Window;
+    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Self));
+  }
+  auto* Self = reinterpret_cast<TWin32MainWindow*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+  if (!Self) return DefWindowProcW(Window, Message, WParam, LParam);
+  if (Message == WM_NCDESTROY) SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
+  return Self->OnMessage(Message, WParam, LParam);
+}
+
+LRESULT TWin32MainWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
+  if (TBorderlessFullscreen::IsToggleKey(Message, WParam, LParam)) {
+    FFullscreen.Toggle(FWindow);
+    return 0;
+  }
+  switch (Message) {
+    case WM_ERASEBKGND:
+      return 1;  // never erased: every presentation covers the whole client area
+    case WM_PAINT: {
+      PAINTSTRUCT Paint;
+      BeginPaint(FWindow, &Paint);
+      EndPaint(FWindow, &Paint);
+      // While the system moves or sizes the window, the program's loop waits;
+      // the last picture stands in until it runs again.
+      if (FInSizeMove) FPresenter.ShowAgain(FWindow);
+      FPlatform.PushEvent({TEvent::Paint, 0});
+      return 0;
+    }
+    case WM_SIZE:
+      FPlatform.PushEvent({TEvent::Resize, 0});
+      return 0;
+    case WM_ENTERSIZEMOVE:
+      FInSizeMove = true;
+      return 0;
+    case WM_EXITSIZEMOVE:
+      FInSizeMove = false;
+      return 0;
+    case WM_DPICHANGED: {
+      const RECT* Suggested = reinterpret_cast<const RECT*>(LParam);
+      SetWindowPos(FWindow, nullptr, Suggested->left, Suggested->top, Suggested->right - Suggested->left,
+                   Suggested->bottom - Suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    case WM_KEYDOWN:
+      FPlatform.PushEvent({TEvent::KeyDown, static_cast<int>(WParam)});
+      return 0;
+    case WM_SYSCHAR:
+      if (WParam == L'\r') return 0;  // Alt+Enter: no beep for a key the window has used
+      break;
+    case WM_LBUTTONUP:
+      FPlatform.PushEvent({TEvent::MouseDown, 0});
+      return 0;
+    case WM_CLOSE:
+      FPlatform.PushEvent({TEvent::Close, 0});
+      return 0;  // the program closes the window when it ends
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      if (WParam) FPlatform.PushEvent({TEvent::Close, 0});
+      return 0;
+  }
+  return DefWindowProcW(FWindow, Message, WParam, LParam);
+}

@@ -1,0 +1,147 @@
+#include "platform/win32/Win32SplashWindow.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/PictureStretch.h"
+#include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Platform.h"
+
+namespace {
+
+constexpr int LabelDotsPerInch = 96;
+constexpr int PointsPerInch = 72;
+
+}  // namespace
+
+HFONT CreateLabelFont(const TSplashLabel& Label) {
+  LOGFONTW Font{};
+  Font.lfHeight = -MulDiv(Label.FontPoints, LabelDotsPerInch, PointsPerInch);  // negative: the glyphs' own height
+  Font.lfWeight = Label.Bold ? FW_BOLD : FW_NORMAL;
+  Font.lfCharSet = DEFAULT_CHARSET;
+  Font.lfOutPrecision = OUT_TT_PRECIS;
+  Font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  Font.lfQuality = ANTIALIASED_QUALITY;
+  Font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+  const std::wstring Face = WideFromUtf8(Label.FontName);
+  wcsncpy(Font.lfFaceName, Face.c_str(), LF_FACESIZE - 1);
+  return CreateFontIndirectW(&Font);
+}
+
+TWin32SplashWindow::TWin32SplashWindow(TWin32Platform& Platform, std::string_view Caption, int ClientWidth,
+                                       int ClientHeight)
+    : FPlatform(Platform), FWidth(ClientWidth), FHeight(ClientHeight), FPicture(ClientWidth, ClientHeight) {
+  FDc = CreateCompatibleDC(nullptr);
+  const BITMAPINFO Info = TopDownBitmapInfo(ClientWidth, ClientHeight);
+  void* Bits = nullptr;
+  if (FDc) FSurface = CreateDIBSection(FDc, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+  if (!FSurface) return;
+  FPrevious = SelectObject(FDc, FSurface);
+  FBits = static_cast<uint32_t*>(Bits);
+  Compose();
+  // A popup has no frame: the window is its client area.
+  FWindow = CreateWindowExW(WS_EX_TOPMOST, TWin32Platform::SplashWindowClass, WideFromUtf8(Caption).c_str(),
+                            WS_POPUP, 0, 0, ClientWidth, ClientHeight, nullptr, nullptr, Platform.Instance(), this);
+  if (FWindow) CenterOnPrimaryScreen(FWindow);
+}
+
+TWin32SplashWindow::~TWin32SplashWindow() {
+  if (FWindow) DestroyWindow(FWindow);
+  if (FDc) {
+    if (FPrevious) SelectObject(FDc, FPrevious);
+    DeleteDC(FDc);
+  }
+  if (FSurface) DeleteObject(FSurface);
+}
+
+void TWin32SplashWindow::SetPicture(const TBitmap& Picture) {
+  std::fill(FPicture.Pixels.begin(), FPicture.Pixels.end(), 0u);
+  StretchPicture(Picture, FPicture, FitPictureRect(Picture.Width, Picture.Height, FWidth, FHeight));
+  Compose();
+}
+
+void TWin32SplashWindow::SetLabel(const TSplashLabel& Label) {
+  FLabel = Label;
+  FHasLabel = true;
+  Compose();
+}
+
+void TWin32SplashWindow::Compose() {
+  if (!FBits) return;
+  GdiFlush();  // GDI is done with the surface before it is written directly
+  std::memcpy(FBits, FPicture.Pixels.data(), FPicture.Pixels.size() * sizeof(uint32_t));
+  if (FHasLabel) DrawLabel();
+  GdiFlush();
+}
+
+// Like a transparent label: the text centred in its box from the top,
+// clipped to the box, the picture showing between the letters.
+void TWin32SplashWindow::DrawLabel() {
+  const HFONT Font = CreateLabelFont(FLabel);
+  if (!Font) return;
+  const HGDIOBJ OldFont = SelectObject(FDc, Font);
+  SetBkMode(FDc, TRANSPARENT);
+  SetTextColor(FDc, FLabel.Color);  // the game's colours are COLORREFs already: red in the low byte
+  RECT Box{FLabel.Bounds.Left, FLabel.Bounds.Top, FLabel.Bounds.Right, FLabel.Bounds.Bottom};
+  const std::wstring Text = WideFromUtf8(FLabel.Text);
+  DrawTextW(FDc, Text.c_str(), static_cast<int>(Text.size()), &Box, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(FDc, OldFont);
+  DeleteObject(Font);
+}
+
+void TWin32SplashWindow::Show() {
+  if (!FWindow) return;
+  ShowWindow(FWindow, SW_SHOW);
+  SetForegroundWindow(FWindow);
+  UpdateWindow(FWindow);
+}
+
+void TWin32SplashWindow::Paint() {
+  if (!FWindow) return;
+  if (const HDC Target = GetDC(FWindow)) {
+    Transfer(Target);
+    ReleaseDC(FWindow, Target);
+  }
+}
+
+void TWin32SplashWindow::Transfer(HDC Target) { BitBlt(Target, 0, 0, FWidth, FHeight, FDc, 0, 0, SRCCOPY); }
+
+LRESULT CALLBACK TWin32SplashWindow::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+  if (Message == WM_NCCREATE) {
+    auto* Self = static_cast<TWin32SplashWindow*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
+    Self->FWindow = Window;
+    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Self));
+  }
+  auto* Self = reinterpret_cast<TWin32SplashWindow*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+  if (!Self) return DefWindowProcW(Window, Message, WParam, LParam);
+  if (Message == WM_NCDESTROY) SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
+  return Self->OnMessage(Message, WParam, LParam);
+}
+
+LRESULT TWin32SplashWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
+  switch (Message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT Paint;
+      if (const HDC Target = BeginPaint(FWindow, &Paint)) Transfer(Target);
+      EndPaint(FWindow, &Paint);
+      return 0;
+    }
+    case WM_KEYDOWN:
+      FPlatform.PushEvent({TEvent::KeyDown, static_cast<int>(WParam)});
+      return 0;
+    case WM_LBUTTONUP:
+      FPlatform.PushEvent({TEvent::MouseDown, 0});
+      return 0;
+    case WM_CLOSE:
+      // Closing the splash (Alt+F4, the task bar) dismisses it like a click;
+      // the game window follows.
+      FPlatform.PushEvent({TEvent::MouseDown, 0});
+      return 0;
+    case WM_ENDSESSION:
+      if (WParam) FPlatform.PushEvent({TEvent::Close, 0});
+      return 0;
+  }
+  return DefWindowProcW(FWindow, Message, WParam, LParam);
+}

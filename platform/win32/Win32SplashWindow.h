@@ -1,0 +1,56 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "platform/SplashWindow.h"
+#include "platform/win32/GdiPresenter.h"
+
+class TWin32Platform;
+
+// The splash: a borderless, always-on-top window centred on the screen. Its
+// client area is composed once in a DIB section (the picture, then the title
+// line drawn over it by GDI) and copied to the window whenever it is shown
+// or uncovered.
+class TWin32SplashWindow : public TSplashWindow {
+public:
+  // Creates the window, hidden; Handle() is null when that failed.
+  TWin32SplashWindow(TWin32Platform& Platform, std::string_view Caption, int ClientWidth, int ClientHeight);
+  ~TWin32SplashWindow() override;
+  TWin32SplashWindow(const TWin32SplashWindow&) = delete;
+  TWin32SplashWindow& operator=(const TWin32SplashWindow&) = delete;
+
+  void SetPicture(const TBitmap& Picture) override;
+  void SetLabel(const TSplashLabel& Label) override;
+  void Show() override;
+  void Paint() override;
+
+  HWND Handle() const { return FWindow; }
+  // The composed client area, for tests; X8R8G8B8 rows from the top.
+  const uint32_t* Pixels() const { return FBits; }
+
+  static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
+
+private:
+  LRESULT OnMessage(UINT Message, WPARAM WParam, LPARAM LParam);
+  void Compose();
+  void DrawLabel();
+  void Transfer(HDC Target);
+
+  TWin32Platform& FPlatform;
+  HWND FWindow = nullptr;
+  int FWidth;
+  int FHeight;
+  TBitmap FPicture;  // the picture as it lies in the client area, black around it
+  TSplashLabel FLabel;
+  bool FHasLabel = false;
+  HDC FDc = nullptr;
+  HBITMAP FSurface = nullptr;
+  HGDIOBJ FPrevious = nullptr;
+  uint32_t* FBits = nullptr;
+};
+
+// The font the title line is drawn in: the face asked for at its size in
+// points at 96 dots per inch; the system's font mapper puts the nearest
+// sans-serif face in where that one is missing.
+HFONT CreateLabelFont(const TSplashLabel& Label);
