@@ -37,3 +37,25 @@ target_link_libraries(gravliths_win32 PUBLIC gravliths_platform user32 gdi32 win
 
 enable_testing()
 add_subdirectory(tests)
+
+# The program's resources: the icon in seven sizes, the splash picture as raw
+# data, the version information and the manifest (per-monitor DPI aware).
+set(GRAVLITHS_ICON ${PROJECT_SOURCE_DIR}/resources/icons/gravliths.ico)
+set(GRAVLITHS_MANIFEST ${PROJECT_SOURCE_DIR}/resources/windows/gravliths.manifest)
+set(GRAVLITHS_DESCRIPTION "Gravliths, an arcade space shooter in glowing vector lines")
+set(GRAVLITHS_SPLASH_RCDATA "")
+set(GRAVLITHS_RESOURCE_FILES ${GRAVLITHS_ICON} ${GRAVLITHS_MANIFEST})
+if(GRAVLITHS_EMBED_SPLASH)
+  set(GRAVLITHS_SPLASH_RCDATA "SPLASH_IMG RCDATA \"${PROJECT_SOURCE_DIR}/resources/splash.png\"")
+  list(APPEND GRAVLITHS_RESOURCE_FILES ${PROJECT_SOURCE_DIR}/resources/splash.png)
+endif()
+set(GRAVLITHS_RC ${CMAKE_BINARY_DIR}/generated/gravliths.rc)
+configure_file(resources/windows/gravliths.rc.in ${GRAVLITHS_RC} @ONLY)
+set_source_files_properties(${GRAVLITHS_RC} PROPERTIES OBJECT_DEPENDS "${GRAVLITHS_RESOURCE_FILES}")
+set(RESOURCE_NAME SPLASH_IMG)
+configure_file(cmake/RcDataResource.cpp.in ${CMAKE_BINARY_DIR}/generated/SplashResource.cpp @ONLY)
+
+# A program of the windows subsystem: no console opens with it.
+add_executable(gravliths WIN32 app/main.cpp ${GRAVLITHS_RC} ${CMAKE_BINARY_DIR}/generated/SplashResource.cpp)
+target_link_libraries(gravliths PRIVATE gravliths_app gravliths_win32)
+target_link_options(gravliths PRIVATE -s)

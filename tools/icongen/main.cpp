@@ -1,13 +1,30 @@
 // gravliths-icongen: draws the program's icon with the game's own canvas and
 // glow shapes in every size a desktop asks for, as RGBA PNGs at
-// FOLDER/NxN/gravliths.png.
+// FOLDER/NxN/gravliths.png, and the same pictures as the Windows icon file
+// FOLDER/gravliths.ico.
 // Usage: gravliths-icongen [FOLDER]   (default resources/icons)
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "tools/artwork/PngOut.h"
+#include "tools/icongen/IcoOut.h"
 #include "tools/icongen/IconPicture.h"
+
+namespace {
+
+// The whole file, or false when it cannot be read.
+bool ReadWholeFile(const std::filesystem::path& File, std::vector<uint8_t>& Bytes) {
+  std::ifstream Stream(File, std::ios::binary);
+  if (!Stream) return false;
+  Bytes.assign(std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>());
+  return !Stream.bad();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 2) {
@@ -15,16 +32,28 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path Folder = argc == 2 ? argv[1] : "resources/icons";
+  std::vector<TIcoEntry> Entries;
   for (int Size : {16, 24, 32, 48, 64, 128, 256}) {
     const std::string Name = std::to_string(Size) + "x" + std::to_string(Size);
     const std::filesystem::path File = Folder / Name / "gravliths.png";
     std::error_code Error;
     std::filesystem::create_directories(File.parent_path(), Error);
     const TIcon Icon = DrawIcon(Size);
+    TIcoEntry Entry{Size, {}};
     if (const std::string Problem = WritePng(Icon.Colour, Icon.Alpha, File.string()); !Problem.empty()) {
       std::fprintf(stderr, "gravliths-icongen: cannot write %s: %s\n", File.c_str(), Problem.c_str());
       return 2;
     }
+    if (!ReadWholeFile(File, Entry.Png)) {
+      std::fprintf(stderr, "gravliths-icongen: cannot read back %s\n", File.c_str());
+      return 2;
+    }
+    Entries.push_back(std::move(Entry));
+  }
+  const std::filesystem::path Ico = Folder / "gravliths.ico";
+  if (!WriteIco(Entries, Ico.string())) {
+    std::fprintf(stderr, "gravliths-icongen: cannot write %s\n", Ico.c_str());
+    return 2;
   }
   return 0;
 }
