@@ -67,7 +67,9 @@ void TSplashForm::LoadPicture() {
   if (const auto Resource = FindEmbeddedResource("SPLASH_IMG")) {
     FPlatform.DecodePicture(*Resource, Png);
   } else if (const std::string Folder = FPlatform.ExecutableFolder(); !Folder.empty()) {
-    const std::filesystem::path File = std::filesystem::path(Folder) / "splash.png";
+    // The folder is UTF-8: a path made from a plain string would be read in
+    // the ANSI code page on Windows, and miss a folder with other letters.
+    const std::filesystem::path File = std::filesystem::path(std::u8string(Folder.begin(), Folder.end())) / "splash.png";
     std::error_code Error;
     if (std::filesystem::is_regular_file(File, Error)) FPlatform.DecodePicture(ReadWholeFile(File), Png);
   }

@@ -155,3 +155,16 @@ TEST_F(SplashTest, DismissedByTimerClickAndThreeKeys) {
     EXPECT_FALSE(Platform.PollEvent(Left));
   }
 }
+
+// The executable's folder comes as UTF-8; a folder whose name is not ASCII
+// is found all the same (on Windows a narrow path would be read in the
+// ANSI code page instead).
+TEST_F(SplashTest, FindsTheFileInAFolderWithANameThatIsNotAscii) {
+  const std::filesystem::path Wide = Folder / u8"Spiele \u00e9t\u00e9 \u661f";
+  std::filesystem::create_directories(Wide);
+  std::filesystem::copy_file(ResourceFolder / "icons/128x128/gravliths.png", Wide / "splash.png");
+  const std::u8string Utf8 = (Wide / "").u8string();
+  Platform.SetExecutableFolder(std::string(Utf8.begin(), Utf8.end()));
+  const auto Splash = TSplashForm::CreateSplash(Platform, GameTitle, GameVersion, 3000);
+  EXPECT_EQ(Platform.LastSplash().Picture.Width, 128);
+}
