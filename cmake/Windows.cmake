@@ -59,3 +59,22 @@ configure_file(cmake/RcDataResource.cpp.in ${CMAKE_BINARY_DIR}/generated/SplashR
 add_executable(gravliths WIN32 app/main.cpp ${GRAVLITHS_RC} ${CMAKE_BINARY_DIR}/generated/SplashResource.cpp)
 target_link_libraries(gravliths PRIVATE gravliths_app gravliths_win32)
 target_link_options(gravliths PRIVATE -s)
+
+# Packages: a zip of the program and a short read-me, and an installer
+# compiled by NSIS (Program Files, a Start-menu shortcut, an uninstaller
+# registered with Windows).
+configure_file(resources/windows/README.txt.in ${CMAKE_BINARY_DIR}/generated/README.txt @ONLY)
+install(TARGETS gravliths RUNTIME DESTINATION .)
+install(FILES ${CMAKE_BINARY_DIR}/generated/README.txt DESTINATION .)
+
+find_program(GRAVLITHS_MAKENSIS makensis REQUIRED)
+set(CPACK_PACKAGE_NAME Gravliths)
+set(CPACK_PACKAGE_VENDOR "The Gravliths developers")
+set(CPACK_PACKAGE_FILE_NAME Gravliths-${PROJECT_VERSION}-win64)
+set(CPACK_GENERATOR ZIP External)
+set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/NsisInstaller.cmake)
+set(CPACK_GRAVLITHS_MAKENSIS ${GRAVLITHS_MAKENSIS})
+set(CPACK_GRAVLITHS_NSI ${PROJECT_SOURCE_DIR}/resources/windows/gravliths.nsi)
+set(CPACK_GRAVLITHS_ICON ${GRAVLITHS_ICON})
+include(CPack)
