@@ -157,3 +157,46 @@ lit_pixels() {
 colour_box() {
   convert "$1" -fuzz 3% -fill white -opaque "$2" -fill black +opaque white -format "%@ %[fx:int(mean*w*h)]\n" info:
 }
+
+# The title screen's "GRAVLITHS", in white at X 317, Y 220 in cells 30 wide
+# and 60 high, 43.5 pixels apart.
+# Points on the bright strokes of the title (centres of segments, where the
+# one-pixel fringe either side cannot reach) and points in the gaps between
+# the cells, as x,y in the 1024 x 768 picture.
+LIT=(
+  332,220  # G top
+  317,235  # G upper left
+  375,220  # R top
+  419,250  # A middle
+  506,280  # L bottom
+  550,250  # I centre stroke
+  593,220  # T top
+  637,250  # H middle
+  680,280  # S bottom
+)
+DARK=(
+  347,235  # G has no upper right stroke
+  353,235  # gap between G and R
+  440,260  # gap between A and V
+  419,200  # above the title
+)
+
+# Checks the title in a picture whose playfield pixel (x, y) lies at
+# (left + floor(x * scale), floor(y * scale)); at scale 1 exactly, otherwise
+# within the 3 x 3 pixels round it.
+check_title() {
+  local png=$1 left=$2 scale=$3 what=$4 point x y
+  for point in "${LIT[@]}" "${DARK[@]}"; do
+    x=$((left + $(awk -v v="${point%,*}" -v s="$scale" 'BEGIN {print int(v * s)}')))
+    y=$(awk -v v="${point#*,}" -v s="$scale" 'BEGIN {print int(v * s)}')
+    if [[ " ${LIT[*]} " == *" $point "* ]]; then
+      if [[ $scale == 1 ]]; then
+        [[ $(pixel "$png" "$x" "$y") == 255,255,255 ]] || fail "$what: $point is $(pixel "$png" "$x" "$y"), not white"
+      else
+        (($(white_pixels "$png" "3x3+$((x - 1))+$((y - 1))") > 0)) || fail "$what: no white near $point at $x,$y"
+      fi
+    else
+      [[ $(lit_pixels "$png" "1x1+$x+$y") == 0 ]] || fail "$what: $point at $x,$y is lit"
+    fi
+  done
+}

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, on Xvfb with a window manager. With sound
+# captured through Wine's ALSA driver into a file: the splash at 960 x 540 in
+# the middle of the screen with its title line, the game window's caption
+# and client size, the title screen's pixels at 1:1 where the lab draws them,
+# a silent title screen, Enter starting a game, the ship's laser in the sound
+# once Space fires, Esc ending the program with 0. Without any sound driver:
+# the game runs silent and says nothing; F11 and Alt+Enter switch to a
+# borderless window over the whole screen with the picture between black
+# bars and back; Esc in full screen still ends it with 0.
+source "$(dirname "$0")/lib_wine.sh"
+
+SOUND=$WORK/sound.wav
+# Everything the game plays, as a WAV file: an ALSA file PCM over the null
+# device, found by Wine through the test's own home folder.
+mkdir -p "$WORK/home"
+cat >"$WORK/home/.asoundrc" <<EOF
+pcm.!default { type file; slave.pcm "null"; file "$SOUND"; format "wav" }
+EOF
+export HOME=$WORK/home
+
+# The samples of the WAV file from sample index $1 on, one per line.
+samples_from() {
+  od -An -v -t d2 -w2 -j $((44 + 2 * $1)) "$SOUND" | tr -d ' '
+}
+sample_count() {
+  echo $((($(stat -c %s "$SOUND" 2>/dev/null || echo 44) - 44) / 2))
+}
+sound_grows_past() {
+  (($(sample_count) > $1))
+}
+# The ship laser's square wave, 7840, 7831, 7821, ... at full level.
+laser_after() {
+  samples_from "$1" | awk 'NR > 2 && p2 == 7840 && p1 == 7831 && $1 == 7821 { found = 1 } { p2 = p1; p1 = $1 }
+                           END { exit !found }'
+}
+# A game runs: the ship at the centre and the first lives icon at the top
+# left, which the title screen does not have.
+game_started() {
+  screenshot "$MAIN" "$WORK/play.png" && (($(lit_pixels "$WORK/play.png" 40x40+492+362) > 20)) &&
+    (($(white_pixels "$WORK/play.png" 18x26+43+63) > 0))
+}
+# The title in full screen: 1920 x 1080 takes the picture at 1080 / 768 =
+# 1.40625, between bars of 240 px.
+full_screen_title() {
+  screenshot "$MAIN" "$WORK/full.png" && (check_title "$WORK/full.png" 240 1.40625 "full screen") >/dev/null 2>&1
+}
+
+"$LAB" run --seed 5 --frames 120 --png "$WORK/lab.png" >/dev/null
+check_title "$WORK/lab.png" 0 1 "lab picture"
+
+start_x 1920x1080
+start_window_manager
+make_prefix
+
+# --- With sound ---
+start_game_splash
+wait_for 10 geometry_is "$SPLASH" 480 270 960 540 ||
+  fail "splash at $WIN_X,$WIN_Y size ${WIN_W}x$WIN_H, not 960 x 540 at 480,270"
+# The title line in its colour, in the label's box 20..940 x 489..525.
+screenshot "$SPLASH" "$WORK/splash.png"
+convert "$WORK/splash.png" -crop 920x36+20+489 +repage "$WORK/label.png"
+read -r _ count < <(colour_box "$WORK/label.png" "rgb(90,245,255)")
+((count > 100)) || fail "splash: the title line has $count pixels of its colour"
+
+press_key "$SPLASH" space
+MAIN=$(wait_window "$MAIN_NAME" 15) || fail "the game window did not appear"
+window_geometry "$MAIN"
+[[ "$WIN_W $WIN_H" == "1024 768" ]] || fail "client area ${WIN_W}x$WIN_H, not 1024 x 768"
+focus_window "$MAIN"
+wait_for 10 window_pixel_is "$MAIN" 332 220 255,255,255 || fail "the title screen did not appear"
+screenshot "$MAIN" "$WORK/title.png"
+check_title "$WORK/title.png" 0 1 "window"
+
+wait_for 10 sound_grows_past 4096 || fail "no sound reached $SOUND"
+[[ $(head -c 44 "$SOUND" | od -An -v -t x1 | tr -d ' \n') =~ ^52494646........57415645666d742010000000010001002256000044ac000002001000 ]] ||
+  fail "sound file is not 22050 Hz mono 16-bit PCM: $(head -c 44 "$SOUND" | od -An -t x1 | tr -d '\n')"
+title_samples=$(sample_count)
+[[ $(samples_from 0 | head -n "$title_samples" | awk '$1 != 0' | wc -l) == 0 ]] || fail "the title screen is not silent"
+
+press_key "$MAIN" Return
+wait_for 5 game_started || fail "Enter did not start a game: no ship at the centre, no lives"
+fired_at=$(sample_count)
+press_key "$MAIN" space
+wait_for 5 laser_after "$fired_at" || fail "no ship laser in the sound after Space"
+
+press_key "$MAIN" Escape
+wait_exit 10
+[[ $EXIT_STATUS == 0 ]] || fail "Esc: exit status $EXIT_STATUS"
+
+# --- Without a sound driver ---
+export WINEDLLOVERRIDES="$WINE_OVERRIDES;winealsa.drv,winepulse.drv=d"
+rm -f "$SOUND"
+start_game_window
+wait_for 10 window_pixel_is "$MAIN" 332 220 255,255,255 || fail "no driver: the title screen did not appear"
+window_geometry "$MAIN"
+framed="$WIN_X $WIN_Y $WIN_W $WIN_H"
+
+for key in F11 alt+Return; do
+  press_key "$MAIN" "$key"
+  wait_for 10 geometry_is "$MAIN" 0 0 1920 1080 || fail "$key: the window is $WIN_X,$WIN_Y ${WIN_W}x$WIN_H"
+  wait_for 10 full_screen_title || true
+  check_title "$WORK/full.png" 240 1.40625 "$key full screen"
+  [[ $(lit_pixels "$WORK/full.png" 240x1080+0+0) == 0 ]] || fail "$key: left bar is not black"
+  [[ $(lit_pixels "$WORK/full.png" 240x1080+1680+0) == 0 ]] || fail "$key: right bar is not black"
+  [[ $key == F11 ]] || break
+  press_key "$MAIN" "$key"
+  wait_for 10 geometry_is "$MAIN" $framed || fail "$key again: the window is $WIN_X,$WIN_Y ${WIN_W}x$WIN_H, not $framed"
+done
+
+press_key "$MAIN" Escape
+wait_exit 10
+[[ $EXIT_STATUS == 0 ]] || fail "no driver, full screen: Esc gave exit status $EXIT_STATUS"
+[[ ! -s $WORK/game.err && ! -s $WORK/game.out ]] || fail "no driver: the game printed: $(head -c 300 "$WORK/game.err")"
+[[ ! -e $SOUND ]] || fail "no driver: sound was written anyway"
+echo "windows program: ok"
