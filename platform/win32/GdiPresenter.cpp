@@ -1,7 +1,5 @@
 #include "platform/win32/GdiPresenter.h"
 
-#include "render/Presentation.h"
-
 namespace {
 
 // A window's DC from GetDC, given back with ReleaseDC on every path.
@@ -67,11 +65,11 @@ bool TGdiPresenter::Resize(int Width, int Height) {
   return true;
 }
 
-void TGdiPresenter::Present(HWND Window, const TBitmap& BackBuffer, int ClientWidth, int ClientHeight) {
+void TGdiPresenter::Present(HWND Window, const TBitmap& BackBuffer, const TRect& Picture, int ClientWidth,
+                            int ClientHeight) {
   if (ClientWidth <= 0 || ClientHeight <= 0 || BackBuffer.Width <= 0 || BackBuffer.Height <= 0) return;
   if (!Resize(ClientWidth, ClientHeight)) return;
   PatBlt(FDc, 0, 0, ClientWidth, ClientHeight, BLACKNESS);
-  const TRect Picture = PictureRect(ClientWidth, ClientHeight);
   SetStretchBltMode(FDc, COLORONCOLOR);
   const BITMAPINFO Info = TopDownBitmapInfo(BackBuffer.Width, BackBuffer.Height);
   StretchDIBits(FDc, Picture.Left, Picture.Top, Picture.Right - Picture.Left, Picture.Bottom - Picture.Top, 0, 0,

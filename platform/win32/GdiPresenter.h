@@ -2,12 +2,13 @@
 #include <windows.h>
 
 #include "render/Bitmap.h"
+#include "render/Presentation.h"
 
-// Shows the back buffer in a window the way the game always has on Windows:
-// a 32-bit top-down DIB section of the client's size is the composition
-// surface; it is cleared to black, the back buffer is stretched into the
-// picture rectangle with COLORONCOLOR (pixels picked, never blended), and
-// the whole surface goes to the window's DC in one BitBlt.
+// Shows the back buffer in a window through GDI: a 32-bit top-down DIB
+// section of the client's size is the composition surface; it is cleared to
+// black, the back buffer is stretched into the picture rectangle with
+// COLORONCOLOR (pixels picked, never blended), and the whole surface goes to
+// the window's DC in one BitBlt.
 class TGdiPresenter {
 public:
   TGdiPresenter() = default;
@@ -17,7 +18,7 @@ public:
 
   // One presentation into a client area of this size; nothing for an empty
   // one. The surface is made again only when the size changes.
-  void Present(HWND Window, const TBitmap& BackBuffer, int ClientWidth, int ClientHeight);
+  void Present(HWND Window, const TBitmap& BackBuffer, const TRect& Picture, int ClientWidth, int ClientHeight);
   // The last composed picture once more, unscaled, as it was.
   void ShowAgain(HWND Window);
 

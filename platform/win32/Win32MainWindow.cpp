@@ -42,9 +42,9 @@ TClientSize TWin32MainWindow::ClientSize() const {
 
 bool TWin32MainWindow::HasKeyboardFocus() const { return FWindow && GetFocus() == FWindow; }
 
-void TWin32MainWindow::Present(const TBitmap& BackBuffer) {
+void TWin32MainWindow::Present(const TBitmap& Back, const TRect& Picture) {
   const TClientSize Client = ClientSize();
-  FPresenter.Present(FWindow, BackBuffer, Client.Width, Client.Height);
+  FPresenter.Present(FWindow, Back, Picture, Client.Width, Client.Height);
 }
 
 LRESULT CALLBACK TWin32MainWindow::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
@@ -61,6 +61,7 @@ LRESULT CALLBACK TWin32MainWindow::WindowProc(HWND Window, UINT Message, WPARAM 
 
 LRESULT TWin32MainWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
   if (TBorderlessFullscreen::IsToggleKey(Message, WParam, LParam)) {
+    if (WParam == VK_RETURN) FPlatform.HoldBackEnter();
     FFullscreen.Toggle(FWindow);
     return 0;
   }

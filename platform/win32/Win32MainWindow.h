@@ -25,8 +25,8 @@ public:
   void Show() override;
   TClientSize ClientSize() const override;
   bool HasKeyboardFocus() const override;
-  // Composes and shows the back buffer (see TGdiPresenter).
-  void Present(const TBitmap& BackBuffer) override;
+  // Composes and shows the picture (see TGdiPresenter).
+  void Present(const TBitmap& Back, const TRect& Picture) override;
 
   HWND Handle() const { return FWindow; }
   const TGdiPresenter& Presenter() const { return FPresenter; }

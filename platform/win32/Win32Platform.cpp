@@ -121,7 +121,16 @@ std::string TWin32Platform::ExecutableFolder() {
 }
 
 bool TWin32Platform::IsKeyDown(int VirtualKey) {
-  return VirtualKey > 0 && VirtualKey < 256 && (GetAsyncKeyState(VirtualKey) & KeyIsDown) != 0;
+  if (VirtualKey <= 0 || VirtualKey >= 256) return false;
+  const bool Down = (GetAsyncKeyState(VirtualKey) & KeyIsDown) != 0;
+  // Enter with Alt is the full-screen key, whether or not its message has
+  // been handled yet.
+  if (VirtualKey == VK_RETURN && Down && (GetAsyncKeyState(VK_MENU) & KeyIsDown)) FEnterHeldForFullscreen = true;
+  if (VirtualKey == VK_RETURN && FEnterHeldForFullscreen) {
+    FEnterHeldForFullscreen = Down;
+    return false;
+  }
+  return Down;
 }
 
 int64_t TWin32Platform::PerformanceCounter() {

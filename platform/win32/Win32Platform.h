@@ -37,6 +37,9 @@ public:
 
   // For the window procedures.
   void PushEvent(const TEvent& Event) { FEvents.Push(Event); }
+  // The Enter of Alt+Enter switches the screen and nothing else: Enter counts
+  // as up until it has been released, whichever key is let go first.
+  void HoldBackEnter() { FEnterHeldForFullscreen = true; }
   HINSTANCE Instance() const { return FInstance; }
 
 private:
@@ -46,6 +49,7 @@ private:
   HINSTANCE FInstance;
   bool FRegistered = false;
   TEventQueue FEvents;
+  bool FEnterHeldForFullscreen = false;
   TWin32WaveDevice FWaveDevice;
 };
 
