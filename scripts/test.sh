@@ -2,7 +2,8 @@
 # Builds everything and runs every test: unit, soak and end-to-end tests in the
 # optimised build; the unit, concurrency and soak tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; the unit and concurrency
-# tests under ThreadSanitizer.
+# tests under ThreadSanitizer; the Windows program cross-built, its unit tests
+# under Wine, then the program and its packages end to end under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -19,3 +20,8 @@ export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 ctest --preset release -j "$(nproc)"
 ctest --preset asan -j "$(nproc)"
 ctest --preset tsan -j "$(nproc)"
+
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target package
+ctest --preset windows -j "$(nproc)"
+ctest --preset windows-e2e -j 2

@@ -23,6 +23,12 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
     fi
   ) 9>"$WINEPREFIX.lock"
 fi
-# Fails harmlessly when a server for this prefix already runs.
-"$wine_bin/wineserver" -p30 >/dev/null 2>&1 || true
+# A new server starts Wine's own background processes with the first program
+# it runs, and they last as long as the server: a first program of no
+# importance starts them with the output pointed elsewhere, so that they do
+# not hold the caller's pipes open. Starting a server fails harmlessly when
+# one already runs for this prefix.
+if "$wine_bin/wineserver" -p30 >/dev/null 2>&1; then
+  "$wine_bin/wine64" cmd /c exit </dev/null >/dev/null 2>&1 || true
+fi
 exec "$wine_bin/wine64" "$@"

@@ -67,14 +67,18 @@ bool TGdiPresenter::Resize(int Width, int Height) {
 
 void TGdiPresenter::Present(HWND Window, const TBitmap& BackBuffer, const TRect& Picture, int ClientWidth,
                             int ClientHeight) {
-  if (ClientWidth <= 0 || ClientHeight <= 0 || BackBuffer.Width <= 0 || BackBuffer.Height <= 0) return;
-  if (!Resize(ClientWidth, ClientHeight)) return;
+  if (Compose(BackBuffer, Picture, ClientWidth, ClientHeight)) Transfer(Window);
+}
+
+bool TGdiPresenter::Compose(const TBitmap& BackBuffer, const TRect& Picture, int ClientWidth, int ClientHeight) {
+  if (ClientWidth <= 0 || ClientHeight <= 0 || BackBuffer.Width <= 0 || BackBuffer.Height <= 0) return false;
+  if (!Resize(ClientWidth, ClientHeight)) return false;
   PatBlt(FDc, 0, 0, ClientWidth, ClientHeight, BLACKNESS);
   SetStretchBltMode(FDc, COLORONCOLOR);
   const BITMAPINFO Info = TopDownBitmapInfo(BackBuffer.Width, BackBuffer.Height);
   StretchDIBits(FDc, Picture.Left, Picture.Top, Picture.Right - Picture.Left, Picture.Bottom - Picture.Top, 0, 0,
                 BackBuffer.Width, BackBuffer.Height, BackBuffer.Pixels.data(), &Info, DIB_RGB_COLORS, SRCCOPY);
-  Transfer(Window);
+  return true;
 }
 
 void TGdiPresenter::ShowAgain(HWND Window) {

@@ -19,13 +19,16 @@ public:
   // One presentation into a client area of this size; nothing for an empty
   // one. The surface is made again only when the size changes.
   void Present(HWND Window, const TBitmap& BackBuffer, const TRect& Picture, int ClientWidth, int ClientHeight);
+  // The composition alone, without the transfer; false when nothing could
+  // be composed.
+  bool Compose(const TBitmap& BackBuffer, const TRect& Picture, int ClientWidth, int ClientHeight);
   // The last composed picture once more, unscaled, as it was.
   void ShowAgain(HWND Window);
 
   int SurfaceWidth() const { return FWidth; }
   int SurfaceHeight() const { return FHeight; }
   // The surface's pixels, X8R8G8B8 rows from the top; nullptr before the
-  // first presentation.
+  // first presentation. GDI may still be writing them until GdiFlush.
   const uint32_t* SurfacePixels() const { return FBits; }
 
 private:

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/win32/Win32Platform.h"
+#include "platform/win32/Win32SplashWindow.h"
+
+namespace {
+
+constexpr int Width = 960;
+constexpr int Height = 540;
+constexpr TColor Grey = 0x00404040;
+
+TSplashLabel TitleLabel(const char* FontName) {
+  TSplashLabel Label;
+  Label.Bounds = {20, 489, 940, 525};
+  Label.Text = "GRAVLITHS  -  v0.2.7";
+  Label.FontName = FontName;
+  Label.FontPoints = 15;
+  Label.Bold = true;
+  Label.Color = 0x00FFF55A;
+  return Label;
+}
+
+}  // namespace
+
+// The title line over a grey picture, in the face asked for and in one that
+// does not exist (the system's nearest sans-serif stands in): the text is
+// drawn in its colour, inside its box, centred from the box's top, and the
+// picture shows everywhere else, between the letters too. No window is
+// needed for this: the splash composes its picture before it has one.
+TEST(Win32SplashWindow, DrawsTheTitleLineOverThePictureCentredInItsBox) {
+  TBitmap Picture(Width, Height);
+  std::fill(Picture.Pixels.begin(), Picture.Pixels.end(), PixelOf(Grey));
+  for (const char* Face : {"Segoe UI", "No Such Face At All"}) {
+    SCOPED_TRACE(Face);
+    TWin32Platform Platform;  // classes not registered: the window is never made
+    TWin32SplashWindow Splash(Platform, "Gravliths", Width, Height);
+    ASSERT_NE(Splash.Pixels(), nullptr);
+    Splash.SetPicture(Picture);
+    const TSplashLabel Label = TitleLabel(Face);
+    Splash.SetLabel(Label);
+    int Left = Width, Right = -1, Top = Height, Bottom = -1, FullColour = 0;
+    for (int Y = 0; Y < Height; ++Y)
+      for (int X = 0; X < Width; ++X) {
+        const uint32_t Pixel = Splash.Pixels()[Y * Width + X] & 0xFFFFFFu;
+        if (Pixel == PixelOf(Grey)) continue;
+        Left = std::min(Left, X), Right = std::max(Right, X), Top = std::min(Top, Y), Bottom = std::max(Bottom, Y);
+        FullColour += Pixel == PixelOf(Label.Color);
+      }
+    EXPECT_GT(FullColour, 100);
+    EXPECT_GE(Left, Label.Bounds.Left);
+    EXPECT_LT(Right, Label.Bounds.Right);
+    EXPECT_GE(Top, Label.Bounds.Top);
+    EXPECT_LT(Bottom, Label.Bounds.Bottom);
+    EXPECT_LE(Top - Label.Bounds.Top, 10) << "the text starts at the box's top";
+    EXPECT_NEAR(Left + Right + 1, Width, 4) << "the text is centred: " << Left << " to " << Right;
+    EXPECT_GT(Right - Left, 150) << "a line of text, not a few marks";
+  }
+}
+
+// The picture keeps its shape: a wide picture lies across the middle with
+// black above and below; an empty one leaves the splash black.
+TEST(Win32SplashWindow, FitsThePictureKeepingItsShape) {
+  TWin32Platform Platform;
+  TWin32SplashWindow Splash(Platform, "Gravliths", Width, Height);
+  TBitmap Wide(1920, 540);  // twice as wide as high: 960 x 270 in the splash
+  std::fill(Wide.Pixels.begin(), Wide.Pixels.end(), PixelOf(Grey));
+  Splash.SetPicture(Wide);
+  const auto At = [&](int X, int Y) { return Splash.Pixels()[Y * Width + X] & 0xFFFFFFu; };
+  for (const auto& [X, Y, Lit] : {std::tuple{480, 134, false}, std::tuple{480, 135, true}, std::tuple{0, 270, true},
+                                  std::tuple{959, 404, true}, std::tuple{480, 405, false}})
+    EXPECT_EQ(At(X, Y), Lit ? PixelOf(Grey) : 0u) << X << "," << Y;
+  Splash.SetPicture(TBitmap{});
+  EXPECT_TRUE(std::all_of(Splash.Pixels(), Splash.Pixels() + Width * Height,
+                          [](uint32_t Pixel) { return (Pixel & 0xFFFFFFu) == 0; }));
+}
