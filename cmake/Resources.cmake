@@ -24,6 +24,14 @@ function(gravliths_embed_resource_bytes name file source)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
 endfunction()
 
+# Windows: the program's .rc file compiles the file in as raw data (RCDATA),
+# and the source registers it under its name at start-up.
+function(gravliths_embed_resource_rcdata name file source)
+  configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/RcDataResource.cpp.in ${source} @ONLY)
+  set_property(GLOBAL APPEND_STRING PROPERTY GRAVLITHS_RCDATA "${name} RCDATA \"${file}\"\n")
+  set_property(GLOBAL APPEND PROPERTY GRAVLITHS_RCDATA_FILES ${file})
+endfunction()
+
 function(gravliths_embed_resource name file)
   set(RESOURCE_NAME ${name})
   set(RESOURCE_FILE ${file})
@@ -32,7 +40,10 @@ function(gravliths_embed_resource name file)
   target_sources(gravliths_resources INTERFACE ${source})
 endfunction()
 
-gravliths_embed_resource(MAINICON ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/128x128/gravliths.png)
+# On Windows the window class takes the icon from the .rc's icon resource.
+if(NOT WIN32)
+  gravliths_embed_resource(MAINICON ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/128x128/gravliths.png)
+endif()
 if(GRAVLITHS_EMBED_SPLASH)
   gravliths_embed_resource(SPLASH_IMG ${CMAKE_CURRENT_SOURCE_DIR}/resources/splash.png)
 endif()

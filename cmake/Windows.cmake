@@ -19,45 +19,33 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
-# The pieces of platform/ every backend shares, with pictures decoded by the
-# system's imaging component.
-gravliths_sources(PLATFORM_SOURCES platform)
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "/platform/(PictureDecoder|QuietStandardError)\\.cpp$")
-add_library(gravliths_platform STATIC ${PLATFORM_SOURCES} platform/win32/WicPicture.cpp platform/win32/PictureDecoderWic.cpp)
-target_link_libraries(gravliths_platform PUBLIC gravliths_core windowscodecs ole32 uuid)
-
-gravliths_sources(HEADLESS_SOURCES platform/headless)
-add_library(gravliths_headless STATIC ${HEADLESS_SOURCES})
-target_link_libraries(gravliths_headless PUBLIC gravliths_platform)
-
+# The Win32 backend: windows and messages, GDI, winmm, and pictures decoded
+# by the system's imaging component.
 gravliths_sources(WIN32_SOURCES platform/win32)
-list(FILTER WIN32_SOURCES EXCLUDE REGEX "/(WicPicture|PictureDecoderWic)\\.cpp$")
 add_library(gravliths_win32 STATIC ${WIN32_SOURCES})
-target_link_libraries(gravliths_win32 PUBLIC gravliths_platform user32 gdi32 winmm)
+target_link_libraries(gravliths_win32 PUBLIC gravliths_core user32 gdi32 winmm windowscodecs ole32 uuid)
 
 enable_testing()
 add_subdirectory(tests)
 
-# The program's resources: the icon in seven sizes, the splash picture as raw
-# data, the version information and the manifest (per-monitor DPI aware).
+# The program's resources: the icon in seven sizes, the raw-data resources
+# (the splash picture) as RCDATA, the version information and the manifest
+# (per-monitor DPI aware).
+set(GRAVLITHS_RESOURCE_MECHANISM rcdata)
+include(cmake/Resources.cmake)
+get_property(GRAVLITHS_RCDATA GLOBAL PROPERTY GRAVLITHS_RCDATA)
+get_property(GRAVLITHS_RCDATA_FILES GLOBAL PROPERTY GRAVLITHS_RCDATA_FILES)
 set(GRAVLITHS_ICON ${PROJECT_SOURCE_DIR}/resources/icons/gravliths.ico)
 set(GRAVLITHS_MANIFEST ${PROJECT_SOURCE_DIR}/resources/windows/gravliths.manifest)
 set(GRAVLITHS_DESCRIPTION "Gravliths, an arcade space shooter in glowing vector lines")
-set(GRAVLITHS_SPLASH_RCDATA "")
-set(GRAVLITHS_RESOURCE_FILES ${GRAVLITHS_ICON} ${GRAVLITHS_MANIFEST})
-if(GRAVLITHS_EMBED_SPLASH)
-  set(GRAVLITHS_SPLASH_RCDATA "SPLASH_IMG RCDATA \"${PROJECT_SOURCE_DIR}/resources/splash.png\"")
-  list(APPEND GRAVLITHS_RESOURCE_FILES ${PROJECT_SOURCE_DIR}/resources/splash.png)
-endif()
 set(GRAVLITHS_RC ${CMAKE_BINARY_DIR}/generated/gravliths.rc)
 configure_file(resources/windows/gravliths.rc.in ${GRAVLITHS_RC} @ONLY)
-set_source_files_properties(${GRAVLITHS_RC} PROPERTIES OBJECT_DEPENDS "${GRAVLITHS_RESOURCE_FILES}")
-set(RESOURCE_NAME SPLASH_IMG)
-configure_file(cmake/RcDataResource.cpp.in ${CMAKE_BINARY_DIR}/generated/SplashResource.cpp @ONLY)
+set_source_files_properties(${GRAVLITHS_RC} PROPERTIES OBJECT_DEPENDS
+                            "${GRAVLITHS_ICON};${GRAVLITHS_MANIFEST};${GRAVLITHS_RCDATA_FILES}")
 
 # A program of the windows subsystem: no console opens with it.
-add_executable(gravliths WIN32 app/main.cpp ${GRAVLITHS_RC} ${CMAKE_BINARY_DIR}/generated/SplashResource.cpp)
-target_link_libraries(gravliths PRIVATE gravliths_app gravliths_win32)
+add_executable(gravliths WIN32 app/main.cpp ${GRAVLITHS_RC})
+target_link_libraries(gravliths PRIVATE gravliths_app gravliths_win32 gravliths_resources)
 target_link_options(gravliths PRIVATE -s)
 
 # Packages: a zip of the program and a short read-me, and an installer

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "render/Bitmap.h"
-#include "render/Presentation.h"
+#include "render/Rect.h"
 
 // Shows the back buffer in a window through GDI: a 32-bit top-down DIB
 // section of the client's size is the composition surface; it is cleared to

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/win32/Utf16.h"
+#include "platform/win32/WicPicture.h"
 #include "platform/win32/Win32MainWindow.h"
 #include "platform/win32/Win32SplashWindow.h"
 
@@ -131,6 +132,10 @@ bool TWin32Platform::IsKeyDown(int VirtualKey) {
     return false;
   }
   return Down;
+}
+
+bool TWin32Platform::DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) {
+  return WicDecodePicture(Encoded, Picture);
 }
 
 int64_t TWin32Platform::PerformanceCounter() {

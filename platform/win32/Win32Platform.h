@@ -31,6 +31,8 @@ public:
   std::string ExecutableFolder() override;
   bool IsKeyDown(int VirtualKey) override;
   TWaveDevice& WaveDevice() override { return FWaveDevice; }
+  // With the system's imaging component (WIC).
+  bool DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) override;
   int64_t PerformanceCounter() override;
   int64_t PerformanceFrequency() override;
   void Sleep(uint32_t Milliseconds) override;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/PictureStretch.h"
+#include "render/PictureStretch.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Platform.h"
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <thread>
 
-#include "platform/WaveDevice.h"
+#include "audio/WaveDevice.h"
 
 // The default wave output device through winmm. Microsoft's documentation
 // forbids calling wave functions from inside the waveOut callback (it can

@@ -1,10 +1,14 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/Platform.h"
 
 // The committed pictures, and bytes made from them that are no picture, for
 // the tests of picture loading and decoding.
@@ -35,6 +39,49 @@ inline TBytes Truncated(const TBytes& Bytes) { return TBytes(Bytes.begin(), Byte
 inline TBytes NotAPicture() {
   const std::string Text = "this is no picture, only some text in a file called splash.png\n";
   return TBytes(Text.begin(), Text.end());
+}
+
+// What a decoder must make of the committed pictures and of bytes that are
+// no whole picture: a picture of the size, or none.
+struct TDecodeCase {
+  const char* Name;
+  TBytes Encoded;
+  int Width, Height;
+};
+
+inline std::vector<TDecodeCase> DecodeCases() {
+  const TBytes& Splash = SplashPng();
+  const TBytes& Icon = IconPng();
+  TBytes BadChecksum = Icon;
+  BadChecksum[BadChecksum.size() / 2] ^= 0xFF;  // inside the picture data
+  return {
+      {"splash", Splash, 1672, 941},
+      {"icon", Icon, 128, 128},
+      {"truncated", Truncated(Splash), 0, 0},
+      {"damaged data", BadChecksum, 0, 0},
+      {"signature only", TBytes(Icon.begin(), Icon.begin() + 8), 0, 0},
+      {"not a PNG", NotAPicture(), 0, 0},
+      {"empty", TBytes{}, 0, 0},
+  };
+}
+
+// Whole pictures decode at their size; anything else gives an empty picture,
+// and nothing is printed either way.
+inline void ExpectDecodesWholePicturesAndRejectsTheRestQuietly(TPlatform& Platform) {
+  for (const TDecodeCase& Case : DecodeCases()) {
+    SCOPED_TRACE(Case.Name);
+    TBitmap Picture(3, 3);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const bool Decoded = Platform.DecodePicture(Case.Encoded, Picture);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Decoded, Case.Width > 0);
+    EXPECT_EQ(Picture.Width, Case.Width);
+    EXPECT_EQ(Picture.Height, Case.Height);
+    EXPECT_EQ(Picture.Pixels.size(), static_cast<size_t>(Case.Width) * static_cast<size_t>(Case.Height));
+    for (uint32_t Pixel : Picture.Pixels) ASSERT_EQ(Pixel >> 24, 0u) << "a picture's words are X8R8G8B8";
+  }
 }
 
 }  // namespace ResourcePictures

@@ -162,7 +162,8 @@ TEST_F(SplashTest, DismissedByTimerClickAndThreeKeys) {
 TEST_F(SplashTest, FindsTheFileInAFolderWithANameThatIsNotAscii) {
   const std::filesystem::path Wide = Folder / u8"Spiele \u00e9t\u00e9 \u661f";
   std::filesystem::create_directories(Wide);
-  std::filesystem::copy_file(ResourceFolder / "icons/128x128/gravliths.png", Wide / "splash.png");
+  std::ofstream(Wide / "splash.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(IconPng().data()), static_cast<std::streamsize>(IconPng().size()));
   const std::u8string Utf8 = (Wide / "").u8string();
   Platform.SetExecutableFolder(std::string(Utf8.begin(), Utf8.end()));
   const auto Splash = TSplashForm::CreateSplash(Platform, GameTitle, GameVersion, 3000);

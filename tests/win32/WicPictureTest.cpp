@@ -1,0 +1,11 @@
+#include <gtest/gtest.h>
+
+#include "platform/win32/Win32Platform.h"
+#include "unit/ResourcePictures.h"
+
+using namespace ResourcePictures;
+
+TEST(WicPictureDecoding, DecodesWholePicturesAndRejectsTheRestQuietly) {
+  TWin32Platform Platform;
+  ExpectDecodesWholePicturesAndRejectsTheRestQuietly(Platform);
+}
