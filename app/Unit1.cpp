@@ -57,7 +57,7 @@ void TForm1::FormCreate() {
   FFreq = FPlatform.PerformanceFrequency();
   FLastTick = FPlatform.PerformanceCounter();
   FSynth.FNoiseSeed = 0x12345678;
-  FWorld.FHighScore = 10000;
+  FWorld.FHighScore = StartingHighScore;
   FWorld.FAttractMode = true;
   FWorld.FGameOver = true;
   FGame.StartLevel(1);

@@ -13,7 +13,7 @@
 // score and five ships. The time puts the flame in its lit phase.
 inline void PrepareBusyWorld(TWorld& W, TGame& Game) {
   W.FRandom.Seed(1);
-  W.FHighScore = 10000;
+  W.FHighScore = StartingHighScore;
   W.FFireLock = true;
   Game.StartNewGame();
   W.FLevel = 7;

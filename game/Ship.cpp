@@ -14,7 +14,6 @@ constexpr double DragPerSecond = 0.65;
 constexpr double ShotLaunchAhead = 18;
 constexpr double ShipShotSpeed = 560;
 constexpr double ShipVelocityShare = 0.35;
-constexpr int ShipShotLimit = 4;
 constexpr double ShotLife = 1.05;
 constexpr double SaucerShotSpeed = 380;
 constexpr double HyperspaceCooldown = 0.8;

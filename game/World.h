@@ -15,10 +15,13 @@ constexpr int BulletSlots = 16;
 constexpr int ParticleSlots = 80;
 constexpr int MaxGravlithsPerLevel = 11;
 // Each large Gravlith can yield two medium and four small ones.
-constexpr int MaxGravlithEntries = MaxGravlithsPerLevel * (1 + 2 + 4);
+constexpr int EntriesPerLargeGravlith = 1 + 2 + 4;
+constexpr int MaxGravlithEntries = MaxGravlithsPerLevel * EntriesPerLargeGravlith;
+constexpr int ShipShotLimit = 4;  // ship shots in flight at once
 
 // Points: wide enough that no game, however long, comes near their limit.
 using TScore = int64_t;
+constexpr TScore StartingHighScore = 10000;
 
 struct TVec2 {
   double X = 0;

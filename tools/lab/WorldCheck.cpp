@@ -40,17 +40,18 @@ std::string FirstNonFinite(const TWorld& W) {
 std::string CheckWorld(const TWorld& W) {
   if (W.FLives < 0) return "lives are negative: " + std::to_string(W.FLives);
   if (W.FAttractMode && !W.FGameOver) return "attract mode without game over";
-  if (W.FHighScore < 10000) return "high score below 10000: " + std::to_string(W.FHighScore);
+  if (W.FHighScore < StartingHighScore)
+    return "high score below " + std::to_string(StartingHighScore) + ": " + std::to_string(W.FHighScore);
   if (W.FHighScore < W.FScore)
     return "high score " + std::to_string(W.FHighScore) + " below the score " + std::to_string(W.FScore);
 
   int ShipShots = 0;
   for (const TBullet& B : W.FBullets) ShipShots += B.Active && !B.FromUFO;
-  if (ShipShots > 4) return std::to_string(ShipShots) + " ship shots in flight";
+  if (ShipShots > ShipShotLimit) return std::to_string(ShipShots) + " ship shots in flight";
 
   // The title screen lays out level 1 while the level is still 0.
   const int Laid = std::min(2 * std::max(W.FLevel, 1) + 2, MaxGravlithsPerLevel);
-  if (static_cast<int>(W.FGravliths.size()) > Laid * 7)
+  if (static_cast<int>(W.FGravliths.size()) > Laid * EntriesPerLargeGravlith)
     return std::to_string(W.FGravliths.size()) + " Gravlith entries at level " + std::to_string(W.FLevel);
 
   if (const std::string What = FirstNonFinite(W); !What.empty()) return What + " holds a value that is not finite";
