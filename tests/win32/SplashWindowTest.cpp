@@ -15,7 +15,7 @@ constexpr TColor Grey = 0x00404040;
 TSplashLabel TitleLabel(const char* FontName) {
   TSplashLabel Label;
   Label.Bounds = {20, 489, 940, 525};
-  Label.Text = "GRAVLITHS  -  v0.2.7";
+  Label.Text = "GRAVLITHS  -  v1.10.0";  // any title line; the version is a sample
   Label.FontName = FontName;
   Label.FontPoints = 15;
   Label.Bold = true;
