@@ -8,11 +8,12 @@ void TApplication::Run(TForm1& MainForm) {
   while (!FTerminated) {
     while (!FTerminated && FPlatform.PollEvent(Event)) {
       switch (Event.Kind) {
-        case TEvent::Close: MainForm.Close(); break;
+        case TEvent::Close:
+        case TEvent::Quit: MainForm.Close(); break;
         case TEvent::Paint: MainForm.FormPaint(); break;
         case TEvent::Resize: MainForm.FormResize(); break;
         case TEvent::KeyDown:
-        case TEvent::MouseDown: break;  // the game polls the keys instead
+        case TEvent::Click: break;  // the game polls the keys instead
       }
     }
     if (FTerminated) break;

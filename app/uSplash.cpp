@@ -1,5 +1,6 @@
 #include "app/uSplash.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,11 @@ namespace {
 
 constexpr TColor TitleColor = 0x00FFF55A;
 constexpr int TitleInset = 20;  // between the title line and each side
+
+// How long the splash waits at most for the key that dismissed it to be let
+// go, and how often it looks.
+constexpr uint32_t MaxKeyReleaseWaitMs = 1000;
+constexpr uint32_t KeyReleasePollMs = 10;
 
 std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& File) {
   std::ifstream Stream(File, std::ios::binary);
@@ -90,18 +96,25 @@ void TSplashForm::ShowModal() {
     FTimer.Check();
   }
   // The game reads held keys: an Esc still held would close it at once, a
-  // Space or Enter start a game. So the splash stays until that key is up.
-  while (DismissingKey != 0 && FPlatform.IsKeyDown(DismissingKey))
-    if (FPlatform.WaitEvent(Event, 10) && Event.Kind == TEvent::Close) FModalResult = mrCancel;
-  if (FModalResult == mrCancel) FPlatform.RequestClose();
+  // Space or Enter start a game. So the splash stays, painted as it is
+  // uncovered, until that key is up, but no longer than a release that might
+  // never be seen is worth waiting for.
+  TTimer ReleaseWait(FPlatform);
+  ReleaseWait.Interval = MaxKeyReleaseWaitMs;
+  ReleaseWait.SetEnabled(true);
+  while (DismissingKey != 0 && FModalResult == mrOk && FPlatform.IsKeyDown(DismissingKey) &&
+         ReleaseWait.MillisecondsLeft() > 0)
+    if (FPlatform.WaitEvent(Event, std::min(KeyReleasePollMs, ReleaseWait.MillisecondsLeft()))) HandleEvent(Event);
+  if (FModalResult == mrCancel) FPlatform.RequestQuit();
 }
 
 void TSplashForm::HandleEvent(const TEvent& Event) {
   switch (Event.Kind) {
     case TEvent::KeyDown: CloseOnKey(Event.Key); break;
-    case TEvent::MouseDown: CloseOnClick(); break;
+    case TEvent::Click:
+    case TEvent::Close: CloseOnClick(); break;  // closing the splash only dismisses it
     case TEvent::Paint: FWindow->Paint(); break;
-    case TEvent::Close:
+    case TEvent::Quit:
       FTimer.SetEnabled(false);
       FModalResult = mrCancel;
       break;

@@ -17,7 +17,7 @@ std::string SplashTitleText(std::string_view AGameTitle, std::string_view AVersi
 
 // The splash screen: the title picture with the game's title and version,
 // shown before the main window exists until its timer runs out, it is
-// clicked, or Enter, Esc or Space is pressed.
+// clicked or closed, or Enter, Esc or Space is pressed.
 class TSplashForm {
 public:
   static constexpr int ClientWidth = 960;
@@ -30,11 +30,13 @@ public:
   static std::unique_ptr<TSplashForm> CreateSplash(TPlatform& Platform, std::string_view AGameTitle,
                                                    std::string_view AVersion, uint32_t ADurationMs);
 
-  // Shows the form and handles its events until it is dismissed. A request
-  // to end the program ends the splash too and is handed on to the main loop.
+  // Shows the form and handles its events until it is dismissed and the key
+  // that did it, if any, is let go (a second at most). A request to end the
+  // program ends the splash too and is handed on to the main loop.
   void ShowModal();
 
   void CloseOnTimer();
+  // A click on the splash or a request to close its window.
   void CloseOnClick();
   // Dismisses for Enter, Esc and Space only.
   void CloseOnKey(int Key);

@@ -20,11 +20,12 @@ struct TClientSize {
 // What the event pump hands the program between frames.
 struct TEvent {
   enum TKind {
-    Close,      // the window's close button
-    Paint,      // part of a window must be shown again
-    Resize,     // the client area changed size
-    KeyDown,    // Key holds the virtual-key code (0 for keys the game has no code for)
-    MouseDown,  // a button was pressed over the window
+    Close,    // a window is asked to close: its close button, the window manager, Alt+F4
+    Quit,     // the program is asked to end: a signal, the desktop logging out
+    Paint,    // part of a window must be shown again
+    Resize,   // the client area changed size
+    KeyDown,  // Key holds the virtual-key code (0 for keys the game has no code for)
+    Click,    // the left mouse button was released over the window
   };
   TKind Kind = Close;
   int Key = 0;
@@ -69,9 +70,9 @@ public:
   virtual bool PollEvent(TEvent& Event) = 0;
   // Waits at most TimeoutMs for the next event; false when none came.
   virtual bool WaitEvent(TEvent& Event, uint32_t TimeoutMs) = 0;
-  // Puts a Close event at the back of the queue: a request to end the
+  // Puts a Quit event at the back of the queue: a request to end the
   // program that arrives while no window can act on it is handed on.
-  virtual void RequestClose() = 0;
+  virtual void RequestQuit() = 0;
 
   // The folder of the running executable, ending in a separator; empty when
   // it cannot be found.

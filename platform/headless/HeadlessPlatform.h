@@ -58,7 +58,7 @@ public:
   bool PollEvent(TEvent& Event) override;
   // With the queue empty, the clock moves on by the whole timeout.
   bool WaitEvent(TEvent& Event, uint32_t TimeoutMs) override;
-  void RequestClose() override { PushEvent({TEvent::Close, 0}); }
+  void RequestQuit() override { PushEvent({TEvent::Quit, 0}); }
   std::string ExecutableFolder() override {
     ++FExecutableFolderQueries;
     return FExecutableFolder;

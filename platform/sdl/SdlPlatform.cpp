@@ -25,7 +25,7 @@ bool IsInvisibleDriver(const char* Driver) {
 // The event the program sees for an SDL event; false for those it ignores.
 bool Translate(const SDL_Event& E, TEvent& Event) {
   switch (E.type) {
-    case SDL_QUIT: Event = {TEvent::Close, 0}; return true;
+    case SDL_QUIT: Event = {TEvent::Quit, 0}; return true;
     case SDL_WINDOWEVENT:
       switch (E.window.event) {
         case SDL_WINDOWEVENT_CLOSE: Event = {TEvent::Close, 0}; return true;
@@ -34,7 +34,10 @@ bool Translate(const SDL_Event& E, TEvent& Event) {
         default: return false;
       }
     case SDL_KEYDOWN: Event = {TEvent::KeyDown, SdlVirtualKeyOf(E.key.keysym.sym)}; return true;
-    case SDL_MOUSEBUTTONDOWN: Event = {TEvent::MouseDown, 0}; return true;
+    case SDL_MOUSEBUTTONUP:
+      if (E.button.button != SDL_BUTTON_LEFT) return false;
+      Event = {TEvent::Click, 0};
+      return true;
     default: return false;
   }
 }
@@ -51,6 +54,9 @@ std::string TSdlPlatform::Initialize() {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Closing the splash, the only window then, dismisses it: a quit request
+  // comes only from outside (a signal, the desktop logging out).
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // Only the display systems that the environment names are tried: probing
   // the others prints complaints of their own and cannot succeed anyway.
   const char* Asked = std::getenv("SDL_VIDEODRIVER");
@@ -123,7 +129,7 @@ bool TSdlPlatform::Take(const SDL_Event& E, TEvent& Event) {
   return Translate(E, Event);
 }
 
-void TSdlPlatform::RequestClose() {
+void TSdlPlatform::RequestQuit() {
   SDL_Event Quit{};
   Quit.type = SDL_QUIT;
   SDL_PushEvent(&Quit);

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The splash screen: centred at 960 x 540, always on top, showing the title
 # picture and the title line; it goes by itself after about 3 s and the game
-# window follows; Space, Esc and a click end it at once, other keys do not;
-# Esc on the splash, even held down, never ends the game.
+# window follows; Space, Esc and a left click (on the button's release) end
+# it at once, other keys and buttons do not; Esc on the splash, held down
+# past the keyboard's repeat delay, does not end the game, and a key held
+# for good keeps the splash no more than about a second.
 source "$(dirname "$0")/lib.sh"
 PICTURE="$(dirname "$0")/../../resources/splash.png"
 start_x 1920x1080
@@ -59,32 +61,54 @@ awk -v e="$rmse" 'BEGIN { exit !(e < 0.03) }' || fail "the picture shown differs
 stayed=$(expect_game_after_splash "$shown" 6 icon)
 ((stayed >= 2700 && stayed <= 4500)) || fail "timer: the splash stayed $stayed ms, not about 3000"
 
-# Space, Esc and a click end it at once; A does not.
+# Space, Esc and a left click end it at once; A and the right button do not.
+# The left button counts on its release: held down, it leaves the splash up.
 xdotool mousemove 960 540
-for CASE in space Escape click a; do
+for CASE in space Escape click a right-click; do
   start_game_splash
   sleep 0.2
-  sent=$(now_ms)
   case $CASE in
-    click) xdotool click 1 ;;
-    *) xdotool key "$CASE" ;;
+    click)
+      xdotool mousedown 1
+      sleep 0.4
+      xwininfo -id "$SPLASH" | grep -q IsViewable || fail "the left button's press dismissed the splash"
+      sent=$(now_ms)
+      xdotool mouseup 1
+      ;;
+    right-click) sent=$(now_ms) && xdotool click 3 ;;
+    *) sent=$(now_ms) && xdotool key "$CASE" ;;
   esac
   stayed=$(expect_game_after_splash "$sent" 6)
-  if [[ $CASE == a ]]; then
-    ((stayed >= 2300)) || fail "A dismissed the splash after $stayed ms"
+  if [[ $CASE == a || $CASE == right-click ]]; then
+    ((stayed >= 2300)) || fail "$CASE dismissed the splash after $stayed ms"
   else
     ((stayed <= 1000)) || fail "$CASE took $stayed ms to dismiss the splash"
   fi
 done
 
-# Esc held down past the keyboard's repeat delay: the splash waits for its
-# release, so the game window never gets Esc and closes.
+# Esc held down past the keyboard's repeat delay (660 ms): the splash waits
+# for its release, so the game window never gets Esc and closes.
 CASE="held Esc"
 start_game_splash
 sleep 0.2
 xdotool keydown Escape
-if MAIN=$(wait_window "$MAIN_NAME" 1); then xdotool windowfocus --sync "$MAIN" 2>/dev/null || true; fi
-sleep 1
+sleep 0.8
+xwininfo -id "$SPLASH" | grep -q IsViewable || fail "the splash went while Esc was held"
 xdotool keyup Escape
 expect_game_after_splash "$(now_ms)" 3 >/dev/null
+
+# Space held for good: the splash gives up waiting after about a second.
+CASE="Space held on"
+start_game_splash
+sleep 0.2
+sent=$(now_ms)
+xdotool keydown space
+wait_window_gone "$SPLASH" 5 || fail "the splash stayed while Space was held"
+stayed=$(($(now_ms) - sent))
+xdotool keyup space
+((stayed >= 900 && stayed <= 2000)) || fail "with Space held the splash stayed $stayed ms, not about 1000"
+MAIN=$(wait_window "$MAIN_NAME" 5) || fail "$CASE: the game window did not follow"
+kill "$GAME_PID"
+wait "$GAME_PID" 2>/dev/null || true
+GAME_PID=
 echo "splash: ok"

@@ -120,9 +120,9 @@ TEST_F(SplashTest, LaysOutTheWindowAndTitleLine) {
   EXPECT_EQ(Shown.Label.Color, 0x00FFF55Au);
 }
 
-// The timer, a click and three keys end the splash; other keys leave it up
-// until the timer does. A request to end the program ends the splash and is
-// handed on to the main loop.
+// The timer, a click, closing its window and three keys end the splash;
+// other keys leave it up until the timer does. A request to end the program
+// ends the splash and is handed on to the main loop.
 TEST_F(SplashTest, DismissedByTimerClickAndThreeKeys) {
   struct TCase {
     const char* Name;
@@ -132,14 +132,15 @@ TEST_F(SplashTest, DismissedByTimerClickAndThreeKeys) {
   };
   const TCase Cases[] = {
       {"timer", std::nullopt, 3000, TSplashForm::mrOk},
-      {"click", TEvent{TEvent::MouseDown, 0}, 0, TSplashForm::mrOk},
+      {"click", TEvent{TEvent::Click, 0}, 0, TSplashForm::mrOk},
+      {"window close request", TEvent{TEvent::Close, 0}, 0, TSplashForm::mrOk},
       {"Enter", TEvent{TEvent::KeyDown, vkReturn}, 0, TSplashForm::mrOk},
       {"Esc", TEvent{TEvent::KeyDown, vkEscape}, 0, TSplashForm::mrOk},
       {"Space", TEvent{TEvent::KeyDown, vkSpace}, 0, TSplashForm::mrOk},
       {"A", TEvent{TEvent::KeyDown, vkA}, 3000, TSplashForm::mrOk},
       {"a key without a code", TEvent{TEvent::KeyDown, 0}, 3000, TSplashForm::mrOk},
       {"paint", TEvent{TEvent::Paint, 0}, 3000, TSplashForm::mrOk},
-      {"close request", TEvent{TEvent::Close, 0}, 0, TSplashForm::mrCancel},
+      {"quit request", TEvent{TEvent::Quit, 0}, 0, TSplashForm::mrCancel},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -150,8 +151,8 @@ TEST_F(SplashTest, DismissedByTimerClickAndThreeKeys) {
     EXPECT_EQ(Splash->ModalResult(), Case.Result);
     EXPECT_EQ(Platform.PerformanceCounter(), Case.ShownMs * (THeadlessPlatform::Frequency / 1000));
     TEvent Left;
-    const bool CloseHandedOn = Platform.PollEvent(Left) && Left.Kind == TEvent::Close;
-    EXPECT_EQ(CloseHandedOn, Case.Result == TSplashForm::mrCancel);
+    const bool QuitHandedOn = Platform.PollEvent(Left) && Left.Kind == TEvent::Quit;
+    EXPECT_EQ(QuitHandedOn, Case.Result == TSplashForm::mrCancel);
     EXPECT_FALSE(Platform.PollEvent(Left));
   }
 }
@@ -168,4 +169,40 @@ TEST_F(SplashTest, FindsTheFileInAFolderWithANameThatIsNotAscii) {
   Platform.SetExecutableFolder(std::string(Utf8.begin(), Utf8.end()));
   const auto Splash = TSplashForm::CreateSplash(Platform, GameTitle, GameVersion, 3000);
   EXPECT_EQ(Platform.LastSplash().Picture.Width, 128);
+}
+
+// After Space dismissed it, the splash stays while Space is held, painting
+// when asked, but a second at most; a quit request ends the wait at once.
+TEST_F(SplashTest, WaitsAtMostASecondForTheDismissingKeyToGoUp) {
+  struct TCase {
+    const char* Name;
+    int HeldKey;
+    std::optional<TEvent> WhileHeld;
+    int64_t ShownMs;
+    TSplashForm::TModalResult Result;
+    int Paints;
+  };
+  const TCase Cases[] = {
+      {"Space let go at once", 0, std::nullopt, 0, TSplashForm::mrOk, 0},
+      {"another key held", vkA, std::nullopt, 0, TSplashForm::mrOk, 0},
+      {"Space held on", vkSpace, std::nullopt, 1000, TSplashForm::mrOk, 0},
+      {"uncovered while Space is held", vkSpace, TEvent{TEvent::Paint, 0}, 1000, TSplashForm::mrOk, 1},
+      {"closed while Space is held", vkSpace, TEvent{TEvent::Close, 0}, 1000, TSplashForm::mrOk, 0},
+      {"quit while Space is held", vkSpace, TEvent{TEvent::Quit, 0}, 0, TSplashForm::mrCancel, 0},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Platform.SetCounter(0);
+    Platform.ReleaseAllKeys();
+    if (Case.HeldKey) Platform.SetKey(Case.HeldKey, true);
+    const auto Splash = TSplashForm::CreateSplash(Platform, GameTitle, GameVersion, 3000);
+    Platform.PushEvent({TEvent::KeyDown, vkSpace});
+    if (Case.WhileHeld) Platform.PushEvent(*Case.WhileHeld);
+    Splash->ShowModal();
+    EXPECT_EQ(Splash->ModalResult(), Case.Result);
+    EXPECT_EQ(Platform.PerformanceCounter(), Case.ShownMs * (THeadlessPlatform::Frequency / 1000));
+    EXPECT_EQ(Platform.LastSplash().Paints, Case.Paints);
+    TEvent Left;
+    while (Platform.PollEvent(Left)) EXPECT_EQ(Left.Kind, TEvent::Quit);
+  }
 }
