@@ -100,7 +100,7 @@ LRESULT TWin32MainWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) 
       if (WParam == L'\r') return 0;  // Alt+Enter: no beep for a key the window has used
       break;
     case WM_LBUTTONUP:
-      FPlatform.PushEvent({TEvent::MouseDown, 0});
+      FPlatform.PushEvent({TEvent::Click, 0});
       return 0;
     case WM_CLOSE:
       FPlatform.PushEvent({TEvent::Close, 0});
@@ -108,7 +108,7 @@ LRESULT TWin32MainWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) 
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_ENDSESSION:
-      if (WParam) FPlatform.PushEvent({TEvent::Close, 0});
+      if (WParam) FPlatform.PushEvent({TEvent::Quit, 0});
       return 0;
   }
   return DefWindowProcW(FWindow, Message, WParam, LParam);

@@ -82,7 +82,7 @@ void TWin32Platform::DispatchWaiting() {
   MSG Message;
   while (FEvents.Empty() && PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
     if (Message.message == WM_QUIT) {
-      FEvents.Push({TEvent::Close, 0});
+      FEvents.Push({TEvent::Quit, 0});
       break;
     }
     TranslateMessage(&Message);

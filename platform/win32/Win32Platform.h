@@ -27,7 +27,7 @@ public:
   // Dispatches the waiting messages until one of them gives an event.
   bool PollEvent(TEvent& Event) override;
   bool WaitEvent(TEvent& Event, uint32_t TimeoutMs) override;
-  void RequestClose() override { FEvents.Push({TEvent::Close, 0}); }
+  void RequestQuit() override { FEvents.Push({TEvent::Quit, 0}); }
   std::string ExecutableFolder() override;
   bool IsKeyDown(int VirtualKey) override;
   TWaveDevice& WaveDevice() override { return FWaveDevice; }

@@ -132,15 +132,15 @@ LRESULT TWin32SplashWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam
       FPlatform.PushEvent({TEvent::KeyDown, static_cast<int>(WParam)});
       return 0;
     case WM_LBUTTONUP:
-      FPlatform.PushEvent({TEvent::MouseDown, 0});
+      FPlatform.PushEvent({TEvent::Click, 0});
       return 0;
     case WM_CLOSE:
       // Closing the splash (Alt+F4, the task bar) dismisses it like a click;
       // the game window follows.
-      FPlatform.PushEvent({TEvent::MouseDown, 0});
+      FPlatform.PushEvent({TEvent::Close, 0});
       return 0;
     case WM_ENDSESSION:
-      if (WParam) FPlatform.PushEvent({TEvent::Close, 0});
+      if (WParam) FPlatform.PushEvent({TEvent::Quit, 0});
       return 0;
   }
   return DefWindowProcW(FWindow, Message, WParam, LParam);
