@@ -5,9 +5,12 @@
 # and client size, the title screen's pixels at 1:1 where the lab draws them,
 # a silent title screen, Enter starting a game, the ship's laser in the sound
 # once Space fires, Esc ending the program with 0. Without any sound driver:
-# the game runs silent and says nothing; F11 and Alt+Enter switch to a
+# the game runs silent and says nothing; closing the splash (Alt+F4)
+# dismisses it and the game window follows; F11 and Alt+Enter switch to a
 # borderless window over the whole screen with the picture between black
-# bars and back; Esc in full screen still ends it with 0.
+# bars (Alt+Enter starting no game) and back; Esc in full screen still ends
+# it with 0. Left alone, the splash goes by its timer, and the game window's
+# close button ends the program with 0.
 source "$(dirname "$0")/lib_wine.sh"
 
 SOUND=$WORK/sound.wav
@@ -91,7 +94,10 @@ wait_exit 10
 # --- Without a sound driver ---
 export WINEDLLOVERRIDES="$WINE_OVERRIDES;winealsa.drv,winepulse.drv=d"
 rm -f "$SOUND"
-start_game_window
+start_game_splash
+press_key "$SPLASH" alt+F4
+MAIN=$(wait_window "$MAIN_NAME" 15) || fail "closing the splash: the game window did not follow"
+focus_window "$MAIN"
 wait_for 10 window_pixel_is "$MAIN" 332 220 255,255,255 || fail "no driver: the title screen did not appear"
 window_geometry "$MAIN"
 framed="$WIN_X $WIN_Y $WIN_W $WIN_H"
@@ -113,4 +119,10 @@ wait_exit 10
 [[ $EXIT_STATUS == 0 ]] || fail "no driver, full screen: Esc gave exit status $EXIT_STATUS"
 [[ ! -s $WORK/game.err && ! -s $WORK/game.out ]] || fail "no driver: the game printed: $(head -c 300 "$WORK/game.err")"
 [[ ! -e $SOUND ]] || fail "no driver: sound was written anyway"
+
+start_game_splash
+MAIN=$(wait_window "$MAIN_NAME" 15) || fail "the splash's timer did not give way to the game window"
+wmctrl -i -c "$MAIN"
+wait_exit 10
+[[ $EXIT_STATUS == 0 ]] || fail "close button: exit status $EXIT_STATUS"
 echo "windows program: ok"
