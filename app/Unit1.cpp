@@ -45,12 +45,9 @@ void TForm1::FormCreate() {
     FWorld.FRandom.Seed(*FSeed);
   else
     FWorld.FRandom.Randomize();
-  // FAudioLock is a member of the synthesizer and exists with it.
   FWindow->SetCaption(FCaption);
+  // The playfield's size, centred; black until the first presentation.
   FWindow->SetClientSize(PlayfieldWidth, PlayfieldHeight);
-  // The window is black until the first presentation, and nothing but the
-  // composed picture is ever drawn into it, so there is no background to erase
-  // and no framework buffering to switch off.
   FWindow->CenterOnScreen();
   FBackBuffer = std::make_unique<TBitmap>(PlayfieldWidth, PlayfieldHeight);
   FCanvas = std::make_unique<TCanvas>(*FBackBuffer);

@@ -18,7 +18,7 @@ public:
   void SetIcon(std::span<const uint8_t>) override {}  // nowhere to show one
   void SetClientSize(int Width, int Height) override { FClient = {Width, Height}; }
   void CenterOnScreen() override { FCentered = true; }
-  void Show() override { FShown = true; }
+  void Show() override {}
   TClientSize ClientSize() const override { return FClient; }
   bool HasKeyboardFocus() const override { return FFocused; }
   void Present(const TBitmap& Back, const TRect& Picture) override {
@@ -30,7 +30,6 @@ public:
   void SetFocus(bool Focused) { FFocused = Focused; }
   const std::string& Caption() const { return FCaption; }
   bool Centered() const { return FCentered; }
-  bool Shown() const { return FShown; }
   int Presentations() const { return FPresentations; }
   // The client area as the last presentation left it; empty before the first.
   const TBitmap& Screen() const { return FScreen; }
@@ -39,7 +38,6 @@ private:
   std::string FCaption;
   TClientSize FClient;
   bool FCentered = false;
-  bool FShown = false;
   bool FFocused = true;
   int FPresentations = 0;
   TCompositor FCompositor;
