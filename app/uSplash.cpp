@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <vector>
 
+#include "app/PictureLimits.h"
 #include "app/Resources.h"
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
@@ -20,11 +20,6 @@ constexpr int TitleInset = 20;  // between the title line and each side
 // go, and how often it looks.
 constexpr uint32_t MaxKeyReleaseWaitMs = 1000;
 constexpr uint32_t KeyReleasePollMs = 10;
-
-std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& File) {
-  std::ifstream Stream(File, std::ios::binary);
-  return {std::istreambuf_iterator<char>(Stream), std::istreambuf_iterator<char>()};
-}
 
 }  // namespace
 
@@ -67,17 +62,22 @@ TSplashForm::TSplashForm(TPlatform& Platform, std::string_view AGameTitle, std::
 }
 
 // The embedded picture, else "splash.png" beside the executable, else none;
-// a picture that cannot be decoded counts as none.
+// a picture that cannot be decoded, or is beyond the limits, counts as none.
 void TSplashForm::LoadPicture() {
   TBitmap Png;
+  const auto Decode = [&](std::span<const uint8_t> Encoded) {
+    if (IsPictureWithinLimits(Encoded)) FPlatform.DecodePicture(Encoded, Png);
+  };
   if (const auto Resource = FindEmbeddedResource("SPLASH_IMG")) {
-    FPlatform.DecodePicture(*Resource, Png);
+    Decode(*Resource);
   } else if (const std::string Folder = FPlatform.ExecutableFolder(); !Folder.empty()) {
     // The folder is UTF-8: a path made from a plain string would be read in
     // the ANSI code page on Windows, and miss a folder with other letters.
     const std::filesystem::path File = std::filesystem::path(std::u8string(Folder.begin(), Folder.end())) / "splash.png";
     std::error_code Error;
-    if (std::filesystem::is_regular_file(File, Error)) FPlatform.DecodePicture(ReadWholeFile(File), Png);
+    if (std::filesystem::is_regular_file(File, Error)) {
+      if (const auto Bytes = ReadFileOfAtMost(File, MaxPictureFileBytes)) Decode(*Bytes);
+    }
   }
   FImage = std::move(Png);
   FWindow->SetPicture(FImage);

@@ -26,6 +26,7 @@ bool THeadlessPlatform::WaitEvent(TEvent& Event, uint32_t TimeoutMs) {
 }
 
 bool THeadlessPlatform::DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) {
+  ++FDecodeRequests;
   for (const auto& [Bytes, Known] : FPictures) {
     if (std::equal(Bytes.begin(), Bytes.end(), Encoded.begin(), Encoded.end())) {
       Picture = Known;

@@ -36,6 +36,15 @@ inline const TBytes& IconPng() {
 
 inline TBytes Truncated(const TBytes& Bytes) { return TBytes(Bytes.begin(), Bytes.begin() + Bytes.size() / 2); }
 
+// The bytes of a PNG whose header claims another size.
+inline TBytes WithHeaderSize(TBytes Bytes, uint32_t Width, uint32_t Height) {
+  for (int I = 0; I < 4; ++I) {
+    Bytes[16 + I] = static_cast<uint8_t>(Width >> (24 - 8 * I));
+    Bytes[20 + I] = static_cast<uint8_t>(Height >> (24 - 8 * I));
+  }
+  return Bytes;
+}
+
 inline TBytes NotAPicture() {
   const std::string Text = "this is no picture, only some text in a file called splash.png\n";
   return TBytes(Text.begin(), Text.end());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PictureLimits.h"
 #include "app/Resources.h"
 #include "app/Version.h"
 #include "app/uSplash.h"
@@ -104,6 +105,50 @@ TEST_F(SplashTest, LoadsThePictureFromResourceThenFileThenNothing) {
     EXPECT_EQ(Platform.ExecutableFolderQueries() > QueriesBefore, Case.FileLookedFor);
     EXPECT_EQ(Out, "");
     EXPECT_EQ(Err, "");
+  }
+}
+
+// A picture beyond the limits never reaches the decoder, which would take it
+// (each one here decodes to a small picture when asked): larger than 8192 on
+// a side by its header, or a file above the size limit, which is not even
+// read. The splash stays black with its title line.
+TEST_F(SplashTest, RefusesPicturesBeyondTheLimitsBeforeDecoding) {
+  const TBytes Largest = WithHeaderSize(IconPng(), MaxPictureSide, MaxPictureSide);
+  const TBytes TooWide = WithHeaderSize(IconPng(), MaxPictureSide + 1, 1);
+  const TBytes TooTall = WithHeaderSize(IconPng(), 1, MaxPictureSide + 1);
+  const TBytes Huge = WithHeaderSize(IconPng(), 16000, 16000);
+  for (const TBytes* Bytes : {&Largest, &TooWide, &TooTall, &Huge}) Platform.AddPicture(*Bytes, TBitmap(16, 16));
+  struct TCase {
+    const char* Name;
+    std::optional<TBytes> Resource;
+    std::optional<TBytes> File;
+    std::optional<uintmax_t> FileSize;  // the file extended to this size
+    bool Decoded;
+  };
+  const TCase Cases[] = {
+      {"resource of the largest size", Largest, std::nullopt, std::nullopt, true},
+      {"resource too wide", TooWide, std::nullopt, std::nullopt, false},
+      {"resource too tall", TooTall, std::nullopt, std::nullopt, false},
+      {"file of the largest size", std::nullopt, Largest, std::nullopt, true},
+      {"file of 16000 x 16000", std::nullopt, Huge, std::nullopt, false},
+      // Decoded as far as the size goes, though these bytes are no known picture.
+      {"file of the largest length", std::nullopt, IconPng(), MaxPictureFileBytes, true},
+      {"file above the largest length", std::nullopt, IconPng(), MaxPictureFileBytes + 1, false},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    std::filesystem::remove(Folder / "splash.png");
+    if (Case.File) PutFile(*Case.File);
+    if (Case.FileSize) std::filesystem::resize_file(Folder / "splash.png", *Case.FileSize);
+    std::optional<TResourceRegistration> Registration;
+    if (Case.Resource) Registration.emplace("SPLASH_IMG", *Case.Resource);
+    const int DecodesBefore = Platform.DecodeRequests();
+
+    const auto Splash = TSplashForm::CreateSplash(Platform, GameTitle, GameVersion, 3000);
+    const THeadlessSplashRecord& Shown = Platform.LastSplash();
+    EXPECT_EQ(Platform.DecodeRequests() - DecodesBefore, Case.Decoded ? 1 : 0);
+    EXPECT_EQ(Shown.Picture.Width, Case.Decoded && !Case.FileSize ? 16 : 0);
+    EXPECT_EQ(Shown.Label.Text, std::string("GRAVLITHS  -  v") + GameVersion);
   }
 }
 
