@@ -8,6 +8,7 @@
 
 #include "game/World.h"
 #include "platform/PlatformFactory.h"
+#include "platform/VirtualKeys.h"
 #include "platform/sdl/PngDecoder.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlMainWindow.h"
@@ -124,8 +125,12 @@ bool TSdlPlatform::WaitEvent(TEvent& Event, uint32_t TimeoutMs) {
 
 bool TSdlPlatform::Take(const SDL_Event& E, TEvent& Event) {
   FGamepads.HandleEvent(E);
-  if (E.type == SDL_KEYDOWN && TSdlMainWindow::IsFullscreenKey(E.key))
-    if (TSdlMainWindow* Window = TSdlMainWindow::FromWindowId(E.key.windowID)) Window->ToggleFullscreen();
+  if (E.type == SDL_KEYDOWN && TSdlMainWindow::IsFullscreenKey(E.key)) {
+    if (TSdlMainWindow* Window = TSdlMainWindow::FromWindowId(E.key.windowID)) {
+      Window->ToggleFullscreen();
+      if (E.key.keysym.sym != SDLK_F11) FEnterHeldForFullscreen = true;
+    }
+  }
   return Translate(E, Event);
 }
 
@@ -143,7 +148,12 @@ std::string TSdlPlatform::ExecutableFolder() {
   return Result;
 }
 
-bool TSdlPlatform::IsKeyDown(int VirtualKey) { return SdlIsVirtualKeyDown(VirtualKey); }
+bool TSdlPlatform::IsKeyDown(int VirtualKey) {
+  const bool Down = SdlIsVirtualKeyDown(VirtualKey);
+  if (VirtualKey != vkReturn || !FEnterHeldForFullscreen) return Down;
+  FEnterHeldForFullscreen = Down;
+  return false;
+}
 
 bool TSdlPlatform::DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) {
   if (!DecodePng(Encoded, Picture)) return false;

@@ -39,4 +39,7 @@ private:
   bool FGraphicsLoaded = false;  // by the splash, ahead of the main window
   TSdlWaveDevice FWaveDevice;
   TSdlGamepads FGamepads;
+  // The Enter of Alt+Enter switches the screen and nothing else: Enter
+  // counts again once it has been let go.
+  bool FEnterHeldForFullscreen = false;
 };

@@ -2,7 +2,8 @@
 # Under a window manager, which carries out a desktop fullscreen request, F11
 # and Alt+Enter switch the game window to the whole screen, the picture
 # letterboxed between black bars, and back to the place and size it had; the
-# game goes on throughout and Esc still ends it at once.
+# game goes on throughout, the Enter of Alt+Enter starts no game, and Esc
+# still ends it at once.
 source "$(dirname "$0")/lib.sh"
 start_x 1920x1080
 openbox >/dev/null 2>&1 &
@@ -35,6 +36,13 @@ until window_geometry "$MAIN" && [[ "${WIN_W}x$WIN_H" == 1280x720 ]]; do
 done
 WINDOWED="$WIN_X,$WIN_Y 1280x720"
 
+# The title screen, once the intro is over: the picture at 0.9375 between bars of 160.
+end=$((SECONDS + 10))
+until screenshot "$MAIN" "$WORK/windowed.png" && (check_title "$WORK/windowed.png" 160 0.9375 title) 2>/dev/null; do
+  ((SECONDS < end)) || fail "the title screen did not come"
+  sleep 0.1
+done
+
 for CASE in F11 alt+Return; do
   press_key "$MAIN" "$CASE"
   wait_geometry "$MAIN" "0,0 1920x1080"
@@ -42,9 +50,11 @@ for CASE in F11 alt+Return; do
   screenshot "$MAIN" "$WORK/fullscreen.png"
   [[ $(lit_pixels "$WORK/fullscreen.png" 240x1080+0+0) == 0 ]] || fail "$CASE: the left bar is not black"
   [[ $(lit_pixels "$WORK/fullscreen.png" 240x1080+1680+0) == 0 ]] || fail "$CASE: the right bar is not black"
-  (($(lit_pixels "$WORK/fullscreen.png" 1440x1080+240+0) > 0)) || fail "$CASE: the picture is dark"
+  check_title "$WORK/fullscreen.png" 240 1.40625 "$CASE, in fullscreen"
   press_key "$MAIN" "$CASE"
   wait_geometry "$MAIN" "$WINDOWED"
+  screenshot "$MAIN" "$WORK/windowed.png"
+  check_title "$WORK/windowed.png" 160 0.9375 "$CASE, back in the window"
 done
 
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on the fullscreen keys"
