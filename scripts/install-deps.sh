@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils appstream python3
   dpkg-dev file lintian
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis zip
+  emscripten chromium python3-websockets
 )
 
 missing=()

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+// The page's services, in WebLibrary.js; sizes are in device pixels.
+extern "C" {
+int GravlithsWebClientWidth();
+int GravlithsWebClientHeight();
+int GravlithsWebHasFocus();
+void GravlithsWebSetTitle(const char* Text);
+void GravlithsWebPresent(const uint8_t* Rgba, int Width, int Height);
+void GravlithsWebSplashPicture(const uint8_t* Rgba, int Width, int Height);
+void GravlithsWebSplashLabel(const char* Text, int Left, int Top, int Right, int Bottom, const char* Font,
+                             int Points, int Bold, uint32_t Color);
+void GravlithsWebSplashShow(int Width, int Height);
+void GravlithsWebDecodePicture(uint32_t Id, const uint8_t* Encoded, uint32_t Size);
+int GravlithsWebStartAudio(uint32_t SampleRate, uint32_t BlockSamples);
+void GravlithsWebStopAudio();
+void GravlithsWebShowEnd();
+}

@@ -1,0 +1,54 @@
+// The program's calls into the page: each hands its arguments to the page's
+// own script (page.js), which owns the canvas and the sound.
+mergeInto(LibraryManager.library, {
+  GravlithsWebClientWidth: function () {
+    return GravlithsPage.clientWidth();
+  },
+  GravlithsWebClientHeight: function () {
+    return GravlithsPage.clientHeight();
+  },
+  GravlithsWebHasFocus: function () {
+    return GravlithsPage.hasFocus();
+  },
+  GravlithsWebSetTitle: function (text) {
+    document.title = UTF8ToString(text);
+  },
+  GravlithsWebPresent: function (pixels, width, height) {
+    GravlithsPage.present(HEAPU8, pixels, width, height);
+  },
+  GravlithsWebSplashPicture: function (pixels, width, height) {
+    GravlithsPage.splashPicture(HEAPU8, pixels, width, height);
+  },
+  GravlithsWebSplashLabel: function (text, left, top, right, bottom, font, points, bold, color) {
+    GravlithsPage.splashLabel(UTF8ToString(text), left, top, right, bottom, UTF8ToString(font), points, bold, color);
+  },
+  GravlithsWebSplashShow: function (width, height) {
+    GravlithsPage.splashShow(width, height);
+  },
+  // The browser decodes in the background; the RGBA pixels come back into
+  // the area the program sets aside for them, or the program learns that
+  // the picture could not be decoded.
+  GravlithsWebDecodePicture: function (id, encoded, size) {
+    GravlithsPage.decodePicture(HEAPU8.slice(encoded, encoded + size), function (rgba, width, height) {
+      var area = rgba ? _GravlithsWebPictureArea(id, width, height) : 0;
+      if (area) HEAPU8.set(rgba, area);
+      _GravlithsWebPictureDone(id, area ? 1 : 0);
+    });
+  },
+  // The page asks for one block of samples at a time; the program hands out
+  // the 16-bit samples its wave device plays, as numbers in [-1, 1).
+  GravlithsWebStartAudio: function (sampleRate, blockSamples) {
+    return GravlithsPage.startAudio(sampleRate, blockSamples, function (into) {
+      var samples = _GravlithsWebPullAudio() >> 1;
+      if (!samples) return false;
+      for (var i = 0; i < blockSamples; i++) into[i] = HEAP16[samples + i] / 32768;
+      return true;
+    });
+  },
+  GravlithsWebStopAudio: function () {
+    GravlithsPage.stopAudio();
+  },
+  GravlithsWebShowEnd: function () {
+    GravlithsPage.showEnd();
+  },
+});

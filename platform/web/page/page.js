@@ -1,0 +1,223 @@
+'use strict';
+// The page's side of the browser program: the canvas that shows the splash,
+// the game and the end screen, the size of the stage in device pixels, and
+// the sound, played by an audio worklet from blocks the program computes.
+// The program calls in through WebLibrary.js.
+var GravlithsPage = (function () {
+  var stage = document.getElementById('stage');
+  var canvas = document.getElementById('screen');
+  var context = canvas.getContext('2d', { alpha: false });
+
+  // The stage in device pixels, exact where the browser reports them so.
+  var deviceSize = measureNow();
+  function measureNow() {
+    var box = stage.getBoundingClientRect();
+    var ratio = window.devicePixelRatio || 1;
+    return { width: Math.round(box.width * ratio), height: Math.round(box.height * ratio) };
+  }
+  var resizeWatch = new ResizeObserver(function (entries) {
+    var entry = entries[entries.length - 1];
+    var exact = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+    deviceSize = exact ? { width: exact.inlineSize, height: exact.blockSize } : measureNow();
+  });
+  try {
+    resizeWatch.observe(stage, { box: 'device-pixel-content-box' });
+  } catch (e) {
+    resizeWatch.observe(stage);
+  }
+
+  function setCanvasSize(width, height) {
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
+  }
+
+  function cssColor(color) {
+    return 'rgb(' + (color & 255) + ',' + ((color >> 8) & 255) + ',' + ((color >> 16) & 255) + ')';
+  }
+
+  // The composed frame, RGBA in the program's memory, shown pixel for pixel.
+  var frame = null;
+  function present(heap, pixels, width, height) {
+    setCanvasSize(width, height);
+    if (!frame || frame.data.buffer !== heap.buffer || frame.data.byteOffset !== pixels ||
+        frame.width !== width || frame.height !== height) {
+      frame = new ImageData(new Uint8ClampedArray(heap.buffer, pixels, width * height * 4), width, height);
+    }
+    context.putImageData(frame, 0, 0);
+  }
+
+  // The splash: its picture at the splash's client size, the title line
+  // over it, both drawn into a box of that size in page pixels, centred on
+  // the stage and shrunk to fit it.
+  var splash = { picture: null, label: null };
+  function splashPicture(heap, pixels, width, height) {
+    var picture = document.createElement('canvas');
+    picture.width = width;
+    picture.height = height;
+    var rgba = new Uint8ClampedArray(heap.buffer.slice(pixels, pixels + width * height * 4));
+    picture.getContext('2d').putImageData(new ImageData(rgba, width, height), 0, 0);
+    splash.picture = picture;
+  }
+  function splashLabel(text, left, top, right, bottom, font, points, bold, color) {
+    splash.label = { text: text, left: left, top: top, right: right, bottom: bottom,
+                     font: font, points: points, bold: bold, color: color };
+  }
+  function splashShow(width, height) {
+    var size = deviceSize;
+    setCanvasSize(size.width, size.height);
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, size.width, size.height);
+    var scale = Math.min(window.devicePixelRatio || 1, size.width / width, size.height / height);
+    var left = Math.round((size.width - width * scale) / 2);
+    var top = Math.round((size.height - height * scale) / 2);
+    if (splash.picture) {
+      context.imageSmoothingEnabled = true;
+      context.imageSmoothingQuality = 'high';
+      context.drawImage(splash.picture, left, top, width * scale, height * scale);
+    }
+    var label = splash.label;
+    if (label) {
+      context.save();
+      context.beginPath();
+      context.rect(left + label.left * scale, top + label.top * scale,
+                   (label.right - label.left) * scale, (label.bottom - label.top) * scale);
+      context.clip();
+      var pixelsHigh = label.points * 96 / 72 * scale;
+      context.font = (label.bold ? 'bold ' : '') + pixelsHigh + 'px "' + label.font + '", sans-serif';
+      context.fillStyle = cssColor(label.color);
+      context.textAlign = 'center';
+      context.textBaseline = 'top';
+      context.fillText(label.text, left + (label.left + label.right) / 2 * scale, top + label.top * scale);
+      context.restore();
+    }
+  }
+
+  // What the page shows once the program has ended: it cannot close its tab.
+  function showEnd() {
+    var size = deviceSize;
+    var scale = window.devicePixelRatio || 1;
+    setCanvasSize(size.width, size.height);
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, size.width, size.height);
+    context.fillStyle = cssColor(0x00FFF55A);
+    context.textAlign = 'center';
+    context.textBaseline = 'middle';
+    context.font = 'bold ' + 20 * scale + 'px sans-serif';
+    context.fillText('Gravliths has ended.', size.width / 2, size.height / 2 - 16 * scale);
+    context.font = 16 * scale + 'px sans-serif';
+    context.fillText('Press a key or click to play again.', size.width / 2, size.height / 2 + 16 * scale);
+  }
+
+  // The browser decodes; done gets the RGBA pixels and the size, or null.
+  function decodePicture(bytes, done) {
+    if (typeof createImageBitmap !== 'function') {
+      setTimeout(function () { done(null); });
+      return;
+    }
+    var options = { colorSpaceConversion: 'none', premultiplyAlpha: 'none' };
+    createImageBitmap(new Blob([bytes], { type: 'image/png' }), options).then(function (bitmap) {
+      var picture = document.createElement('canvas');
+      picture.width = bitmap.width;
+      picture.height = bitmap.height;
+      var drawing = picture.getContext('2d', { willReadFrequently: true });
+      drawing.drawImage(bitmap, 0, 0);
+      bitmap.close();
+      done(drawing.getImageData(0, 0, picture.width, picture.height).data, picture.width, picture.height);
+    }, function () {
+      done(null);
+    });
+  }
+
+  // Sound: one context for the page's life, suspended while the page is
+  // hidden or nothing plays. A browser that wants a gesture before sound
+  // gets the context made at the first key or click.
+  var BlocksAhead = 2;  // the worklet's cushion against a busy main thread
+  var audio = { context: null, ready: null, node: null, playing: false, pull: null, blockSamples: 0 };
+
+  function soundAllowedNow() {
+    if (navigator.userActivation && navigator.userActivation.hasBeenActive) return true;
+    if (navigator.getAutoplayPolicy) return navigator.getAutoplayPolicy('audiocontext') === 'allowed';
+    return !navigator.userActivation;
+  }
+  function makeContext(sampleRate) {
+    try {
+      audio.context = new AudioContext({ sampleRate: sampleRate });
+    } catch (e) {
+      return false;
+    }
+    audio.ready = audio.context.audioWorklet.addModule('AudioWorklet.js');
+    return true;
+  }
+  function refill(buffer) {
+    if (audio.playing && audio.node && audio.pull(buffer)) audio.node.port.postMessage(buffer, [buffer.buffer]);
+  }
+  function connect() {
+    audio.ready.then(function () {
+      if (!audio.playing || audio.node) return;
+      var node = new AudioWorkletNode(audio.context, 'gravliths-block-player',
+                                      { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [1] });
+      node.port.onmessage = function (event) {
+        if (node === audio.node) refill(event.data);
+      };
+      node.connect(audio.context.destination);
+      audio.node = node;
+      for (var i = 0; i < BlocksAhead; i++) refill(new Float32Array(audio.blockSamples));
+      if (!document.hidden) audio.context.resume();
+    }, function () {});
+  }
+  // 1 when the sound is on its way, 0 when this browser has none to give.
+  function startAudio(sampleRate, blockSamples, pull) {
+    if (typeof AudioContext !== 'function' || typeof AudioWorkletNode !== 'function') return 0;
+    audio.pull = pull;
+    audio.blockSamples = blockSamples;
+    audio.sampleRate = sampleRate;
+    audio.playing = true;
+    if (!audio.context) {
+      if (!soundAllowedNow()) return 1;
+      if (!makeContext(sampleRate)) {
+        audio.playing = false;
+        return 0;
+      }
+    }
+    connect();
+    return 1;
+  }
+  function stopAudio() {
+    audio.playing = false;
+    if (audio.node) {
+      audio.node.port.postMessage('stop');
+      audio.node.disconnect();
+      audio.node = null;
+    }
+    if (audio.context) audio.context.suspend();
+  }
+  function gesture() {
+    if (!audio.playing) return;
+    if (!audio.context) {
+      if (makeContext(audio.sampleRate)) connect();
+    } else if (audio.context.state === 'suspended' && !document.hidden) {
+      audio.context.resume();
+    }
+  }
+  window.addEventListener('keydown', gesture, true);
+  window.addEventListener('mousedown', gesture, true);
+  document.addEventListener('visibilitychange', function () {
+    if (!audio.context) return;
+    if (document.hidden) audio.context.suspend();
+    else if (audio.playing) audio.context.resume();
+  });
+
+  return {
+    clientWidth: function () { return deviceSize.width; },
+    clientHeight: function () { return deviceSize.height; },
+    hasFocus: function () { return document.hasFocus() && !document.hidden; },
+    present: present,
+    splashPicture: splashPicture,
+    splashLabel: splashLabel,
+    splashShow: splashShow,
+    showEnd: showEnd,
+    decodePicture: decodePicture,
+    startAudio: startAudio,
+    stopAudio: stopAudio,
+  };
+})();
