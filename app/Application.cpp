@@ -3,22 +3,21 @@
 #include "app/Unit1.h"
 #include "platform/Platform.h"
 
-void TApplication::Run(TForm1& MainForm) {
+bool TApplication::Step(TForm1& MainForm) {
   TEvent Event;
-  while (!FTerminated) {
-    while (!FTerminated && FPlatform.PollEvent(Event)) {
-      switch (Event.Kind) {
-        case TEvent::Close:
-        case TEvent::Quit: MainForm.Close(); break;
-        case TEvent::Paint: MainForm.FormPaint(); break;
-        case TEvent::Resize: MainForm.FormResize(); break;
-        case TEvent::KeyDown:
-        case TEvent::Click: break;  // the game polls the keys instead
-      }
+  while (!FTerminated && FPlatform.PollEvent(Event)) {
+    switch (Event.Kind) {
+      case TEvent::Close:
+      case TEvent::Quit: MainForm.Close(); break;
+      case TEvent::Paint: MainForm.FormPaint(); break;
+      case TEvent::Resize: MainForm.FormResize(); break;
+      case TEvent::KeyDown:
+      case TEvent::Click: break;  // the game polls the keys instead
     }
-    if (FTerminated) break;
-    bool Done = true;
-    if (OnIdle) OnIdle(Done);
-    if (Done) FPlatform.Sleep(1);
   }
+  if (FTerminated) return false;
+  bool Done = true;
+  if (OnIdle) OnIdle(Done);
+  if (Done) FPlatform.Sleep(1);
+  return !FTerminated;
 }

@@ -14,8 +14,11 @@ public:
   // is called again at once, one that sets it true waits for the next event.
   std::function<void(bool& Done)> OnIdle;
 
-  // Runs until the main form closes.
-  void Run(TForm1& MainForm);
+  // One pass of the message loop: every pending event to the main form,
+  // then the idle handler, and a 1 ms sleep when the handler is done. False
+  // once the main form has closed; run back to back, the passes are the
+  // message loop.
+  bool Step(TForm1& MainForm);
   // Ends the loop once the current frame has finished.
   void Terminate() { FTerminated = true; }
   bool Terminated() const { return FTerminated; }

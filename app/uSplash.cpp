@@ -37,7 +37,7 @@ std::unique_ptr<TSplashForm> TSplashForm::CreateSplash(TPlatform& Platform, std:
 
 TSplashForm::TSplashForm(TPlatform& Platform, std::string_view AGameTitle, std::string_view AVersion,
                          uint32_t ADurationMs)
-    : FPlatform(Platform), FTimer(Platform) {
+    : FPlatform(Platform), FTimer(Platform), FReleaseWait(Platform) {
   // The platform's splash window has no border, stays on top, is centred and
   // black, and has the client size; its clicks and keys come to HandleEvent.
   FWindow = FPlatform.CreateSplashWindow(AGameTitle, ClientWidth, ClientHeight);
@@ -65,8 +65,10 @@ TSplashForm::TSplashForm(TPlatform& Platform, std::string_view AGameTitle, std::
 // a picture that cannot be decoded, or is beyond the limits, counts as none.
 void TSplashForm::LoadPicture() {
   TBitmap Png;
+  // A platform that decodes in the background shows black until it is done.
   const auto Decode = [&](std::span<const uint8_t> Encoded) {
-    if (IsPictureWithinLimits(Encoded)) FPlatform.DecodePicture(Encoded, Png);
+    if (IsPictureWithinLimits(Encoded))
+      FPicturePending = !FPlatform.DecodePicture(Encoded, Png) && FPlatform.DecodingPicture();
   };
   if (const auto Resource = FindEmbeddedResource("SPLASH_IMG")) {
     Decode(*Resource);
@@ -84,28 +86,45 @@ void TSplashForm::LoadPicture() {
 }
 
 void TSplashForm::ShowModal() {
-  if (!FWindow) return;
+  if (!BeginModal()) return;
+  while (ModalStep()) {
+  }
+}
+
+bool TSplashForm::BeginModal() {
+  if (!FWindow) return false;
   FWindow->Show();
+  return true;
+}
+
+bool TSplashForm::ModalStep() {
   TEvent Event;
-  int DismissingKey = 0;
-  while (FModalResult == mrNone) {
-    if (FPlatform.WaitEvent(Event, FTimer.MillisecondsLeft())) {
+  if (FModalResult == mrNone) {
+    const bool Came = FPlatform.WaitEvent(Event, FTimer.MillisecondsLeft());
+    if (FPicturePending && !FPlatform.DecodingPicture()) {
+      LoadPicture();
+      FWindow->Paint();
+    }
+    if (Came) {
       HandleEvent(Event);
-      if (FModalResult != mrNone && Event.Kind == TEvent::KeyDown) DismissingKey = Event.Key;
+      if (FModalResult != mrNone && Event.Kind == TEvent::KeyDown) FDismissingKey = Event.Key;
     }
     FTimer.Check();
+    if (FModalResult == mrNone) return true;
+    FReleaseWait.Interval = MaxKeyReleaseWaitMs;
+    FReleaseWait.SetEnabled(true);
+  } else if (FPlatform.WaitEvent(Event, std::min(KeyReleasePollMs, FReleaseWait.MillisecondsLeft()))) {
+    HandleEvent(Event);
   }
   // The game reads held keys: an Esc still held would close it at once, a
   // Space or Enter start a game. So the splash stays, painted as it is
   // uncovered, until that key is up, but no longer than a release that might
   // never be seen is worth waiting for.
-  TTimer ReleaseWait(FPlatform);
-  ReleaseWait.Interval = MaxKeyReleaseWaitMs;
-  ReleaseWait.SetEnabled(true);
-  while (DismissingKey != 0 && FModalResult == mrOk && FPlatform.IsKeyDown(DismissingKey) &&
-         ReleaseWait.MillisecondsLeft() > 0)
-    if (FPlatform.WaitEvent(Event, std::min(KeyReleasePollMs, ReleaseWait.MillisecondsLeft()))) HandleEvent(Event);
+  if (FDismissingKey != 0 && FModalResult == mrOk && FPlatform.IsKeyDown(FDismissingKey) &&
+      FReleaseWait.MillisecondsLeft() > 0)
+    return true;
   if (FModalResult == mrCancel) FPlatform.RequestQuit();
+  return false;
 }
 
 void TSplashForm::HandleEvent(const TEvent& Event) {
@@ -133,9 +152,4 @@ void TSplashForm::CloseOnKey(int Key) {
 void TSplashForm::Dismiss() {
   FTimer.SetEnabled(false);
   FModalResult = mrOk;
-}
-
-void ShowSplash(TPlatform& Platform, std::string_view AGameTitle, std::string_view AVersion, uint32_t ADurationMs) {
-  const std::unique_ptr<TSplashForm> Splash = TSplashForm::CreateSplash(Platform, AGameTitle, AVersion, ADurationMs);
-  Splash->ShowModal();
 }

@@ -34,6 +34,12 @@ public:
   // that did it, if any, is let go (a second at most). A request to end the
   // program ends the splash too and is handed on to the main loop.
   void ShowModal();
+  // The same as steps, for a loop that must not wait: BeginModal shows the
+  // form (false when there is nothing to show) and each ModalStep handles
+  // what came, waiting at most as long as the platform waits for an event.
+  // False once the splash is over.
+  bool BeginModal();
+  bool ModalStep();
 
   void CloseOnTimer();
   // A click on the splash or a request to close its window.
@@ -55,7 +61,7 @@ private:
   TSplashLabel FLblTitle;
   TTimer FTimer;
   TModalResult FModalResult = mrNone;
+  int FDismissingKey = 0;        // the key that dismissed the splash
+  TTimer FReleaseWait;           // how long the splash still waits for its release
+  bool FPicturePending = false;  // the platform is still decoding the picture
 };
-
-// Shows the splash modally and frees it on every path.
-void ShowSplash(TPlatform& Platform, std::string_view AGameTitle, std::string_view AVersion, uint32_t ADurationMs);

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +13,10 @@
 #include "render/Rect.h"
 
 class TWaveDevice;
+
+// One step of a program: nothing while it goes on, its exit status once it
+// has ended.
+using TProgramStep = std::function<std::optional<int>()>;
 
 struct TClientSize {
   int Width = 0;
@@ -93,7 +99,20 @@ public:
   // format) gives false and an empty Picture; nothing is printed either way.
   virtual bool DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) = 0;
 
+  // Whether a picture is still being decoded in the background, where a
+  // platform (the browser) decodes only so: there DecodePicture gives false
+  // until the decoding is done, and then the picture. Desktops decode at once.
+  virtual bool DecodingPicture() { return false; }
+
   virtual int64_t PerformanceCounter() = 0;
   virtual int64_t PerformanceFrequency() = 0;
   virtual void Sleep(uint32_t Milliseconds) = 0;
+
+  // Runs the program that Start makes and returns its exit status. The
+  // desktop runs its steps back to back; the browser overrides this.
+  virtual int RunProgram(const std::function<TProgramStep()>& Start) {
+    const TProgramStep Step = Start();
+    for (;;)
+      if (const std::optional<int> Exit = Step()) return *Exit;
+  }
 };
