@@ -1,0 +1,199 @@
+"""The browser program in headless Chromium: the splash, the title screen
+pixel for pixel as the lab draws it, Enter starting a game, sound while
+thrusting, silence while the tab is hidden, the end screen after Esc and a
+fresh start after it, the splash black and the game silent when the browser
+can neither decode the picture nor make sound, and not one complaint from
+the page throughout.
+
+usage: test_browser.py SITE_FOLDER GRAVLITHS_LAB"""
+
+import asyncio
+import os
+import subprocess
+import sys
+import tempfile
+
+from devtools import Browser, Failure, Picture, Server
+
+# Points on the bright strokes of the title and points between its cells,
+# as in the desktop's title test: x, y in the 1024 x 768 picture.
+TITLE_POINTS = [(332, 220), (317, 235), (375, 220), (419, 250), (506, 280), (550, 250), (593, 220), (637, 250),
+                (680, 280), (347, 235), (353, 235), (440, 260), (419, 200)]
+TITLE_BOX = (300, 190, 700, 300)  # left, top, right, bottom: holds every point
+
+SPLASH_WIDTH, SPLASH_HEIGHT = 960, 540
+LABEL_TOP, LABEL_HEIGHT = 489, 36
+TITLE_COLOUR = (90, 245, 255)
+END_COLOUR = TITLE_COLOUR
+
+ENTER = ("Enter", "Enter", 13)
+ESCAPE = ("Escape", "Escape", 27)
+UP = ("ArrowUp", "ArrowUp", 38)
+LETTER_X = ("x", "KeyX", 88)
+
+# Counts the blocks of sound the page sends its worklet and keeps the audio
+# contexts it makes, before any of the page's own scripts run.
+SOUND_TAP = """
+window.soundTap = { blocks: [], contexts: [] };
+(function () {
+  var post = MessagePort.prototype.postMessage;
+  MessagePort.prototype.postMessage = function (message) {
+    if (message instanceof Float32Array) {
+      var loud = false;
+      for (var i = 0; i < message.length && !loud; i++) loud = message[i] !== 0;
+      soundTap.blocks.push(loud);
+    }
+    return post.apply(this, arguments);
+  };
+  var Context = window.AudioContext;
+  window.AudioContext = function (options) {
+    var context = new Context(options);
+    soundTap.contexts.push(context);
+    return context;
+  };
+})();
+"""
+
+# A browser with no sound and a decoder that refuses every picture.
+NO_SOUND_NO_PICTURES = """
+window.AudioContext = undefined;
+window.createImageBitmap = function () { return Promise.reject(new Error('undecodable')); };
+"""
+
+
+def is_black(rgb):
+    return rgb == (0, 0, 0)
+
+
+class Stage:
+    """The stage of a page at 1024 x 768 device pixels, and what it shows."""
+
+    def __init__(self, page):
+        self.page = page
+
+    async def shot(self, left, top, right, bottom):
+        return await self.page.screenshot(left, top, right, bottom)
+
+    async def splash_shown(self, with_picture):
+        """The splash box centred on the stage: the title line in its colour,
+        and the picture lit around it (or black without a picture)."""
+        left, top = (1024 - SPLASH_WIDTH) // 2, (768 - SPLASH_HEIGHT) // 2
+        box = await self.shot(left, top, left + SPLASH_WIDTH, top + SPLASH_HEIGHT)
+        label = box.count(20, LABEL_TOP, SPLASH_WIDTH - 20, LABEL_TOP + LABEL_HEIGHT, lambda p: p == TITLE_COLOUR)
+        lit = box.count(0, 0, SPLASH_WIDTH, LABEL_TOP, lambda p: not is_black(p))
+        return label > 50 and (lit > 10000 if with_picture else lit == 0)
+
+    async def title_matches(self, reference):
+        """Every title point as the lab draws it, white or black."""
+        left, top, right, bottom = TITLE_BOX
+        shown = await self.shot(left, top, right, bottom)
+        return all(shown.pixel(x - left, y - top) == reference.pixel(x, y) for x, y in TITLE_POINTS)
+
+    async def title_gone(self):
+        left, top, right, bottom = TITLE_BOX
+        shown = await self.shot(left, top, right, bottom)
+        return all(shown.pixel(x - left, y - top) != (255, 255, 255) for x, y in TITLE_POINTS[:9])
+
+    async def ship_shown(self):
+        shown = await self.shot(492, 364, 532, 404)
+        return shown.count(0, 0, 40, 40, lambda p: not is_black(p)) > 0
+
+    async def end_shown(self):
+        shown = await self.shot(312, 334, 712, 434)
+        return shown.count(0, 0, 400, 100, lambda p: p == END_COLOUR) > 20
+
+
+async def open_game(browser, server, before_load=""):
+    """The game's page with its stage at exactly 1024 x 768."""
+    page = await browser.open_page(server.url, 1024, 900, before_load)
+    await page.wait_for("the page to load", lambda: page.evaluate("document.readyState === 'complete'"))
+    keys = await page.evaluate("document.getElementById('keys').getBoundingClientRect().height")
+    await page.send("Emulation.setDeviceMetricsOverride", width=1024, height=768 + round(keys), deviceScaleFactor=1,
+                    mobile=False)
+    stage = await page.evaluate("[document.getElementById('stage').clientWidth,"
+                                " document.getElementById('stage').clientHeight]")
+    if stage != [1024, 768]:
+        raise Failure("the stage is %s, not 1024 x 768" % stage)
+    return page, Stage(page)
+
+
+async def sound_blocks(page):
+    return await page.evaluate("soundTap.blocks.length")
+
+
+async def check_game(browser, server, reference):
+    page, stage = await open_game(browser, server, SOUND_TAP)
+    await page.wait_for("the splash", lambda: stage.splash_shown(True))
+
+    await page.press(*ENTER)
+    await page.wait_for("the title screen as the lab draws it", lambda: stage.title_matches(reference))
+    await page.wait_for("sound blocks on the title screen", lambda: page.evaluate("soundTap.blocks.length >= 8"))
+    if await page.evaluate("soundTap.blocks.some(function (loud) { return loud; })"):
+        raise Failure("the title screen is not silent")
+
+    await page.press(*ENTER)
+    await page.wait_for("the title to go once Enter starts a game", stage.title_gone)
+    await page.wait_for("the ship", stage.ship_shown)
+    await page.key(*UP, down=True)
+    await page.wait_for("the sound of thrust", lambda: page.evaluate(
+        "soundTap.blocks.length >= 8 && soundTap.blocks.slice(-8).every(function (loud) { return loud; })"))
+    await page.key(*UP, down=False)
+
+    # A tab whose focus is emulated counts as shown: the emulation ends while
+    # another tab hides this one.
+    await page.send("Emulation.setFocusEmulationEnabled", enabled=False)
+    other = await browser.open_page("about:blank", 640, 480)
+    await browser.send("Target.activateTarget", targetId=other.target)
+    await page.wait_for("the hidden tab to suspend its sound", lambda: page.evaluate(
+        "document.hidden && soundTap.contexts[0].state === 'suspended'"))
+    before = await sound_blocks(page)
+    await other.animation_frames(30)
+    if await sound_blocks(page) != before:
+        raise Failure("sound blocks went on while the tab was hidden")
+    await browser.send("Target.activateTarget", targetId=page.target)
+    await page.send("Emulation.setFocusEmulationEnabled", enabled=True)
+    await page.wait_for("the sound to come back", lambda: page.evaluate(
+        "!document.hidden && soundTap.contexts[0].state === 'running' && soundTap.blocks.length > %d" % before))
+
+    await page.press(*ESCAPE)
+    await page.wait_for("the end screen", stage.end_shown)
+    await page.wait_for("the sound to stop", lambda: page.evaluate("soundTap.contexts[0].state === 'suspended'"))
+    await page.press(*LETTER_X)
+    await page.wait_for("the splash of a fresh start", lambda: stage.splash_shown(True))
+    await page.wait_for("the title screen after the fresh start", lambda: stage.title_matches(reference), 10)
+    return page.complaints + other.complaints
+
+
+async def check_bad_environment(browser, server, reference):
+    page, stage = await open_game(browser, server, NO_SOUND_NO_PICTURES)
+    await page.wait_for("a black splash with its title line", lambda: stage.splash_shown(False))
+    await page.click(512, 384)
+    await page.wait_for("the silent game's title screen", lambda: stage.title_matches(reference))
+    return page.complaints
+
+
+async def main(site, lab):
+    with tempfile.TemporaryDirectory() as work:
+        png = os.path.join(work, "lab.png")
+        subprocess.run([lab, "run", "--seed", "5", "--frames", "120", "--png", png], check=True,
+                       stdout=subprocess.DEVNULL)
+        reference = Picture.from_file(png)
+        server = Server(site)
+        browser = await Browser().start()
+        try:
+            complaints = await check_game(browser, server, reference)
+            complaints += await check_bad_environment(browser, server, reference)
+        finally:
+            await browser.close()
+            server.close()
+        if complaints:
+            raise Failure("the page complained:\n  " + "\n  ".join(complaints))
+
+
+if __name__ == "__main__":
+    try:
+        asyncio.run(main(*sys.argv[1:3]))
+    except Failure as failure:
+        print("browser test: %s" % failure, file=sys.stderr)
+        sys.exit(1)
+    print("browser test: ok")
