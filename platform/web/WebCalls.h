@@ -7,7 +7,9 @@ int GravlithsWebClientWidth();
 int GravlithsWebClientHeight();
 int GravlithsWebHasFocus();
 void GravlithsWebSetTitle(const char* Text);
-void GravlithsWebPresent(const uint8_t* Rgba, int Width, int Height);
+// The stage black, the RGBA picture of Width x Height scaled into the
+// rectangle, each shown pixel the nearest; no picture for a black stage.
+void GravlithsWebPresent(const uint8_t* Rgba, int Width, int Height, int Left, int Top, int Right, int Bottom);
 void GravlithsWebSplashPicture(const uint8_t* Rgba, int Width, int Height);
 void GravlithsWebSplashLabel(const char* Text, int Left, int Top, int Right, int Bottom, const char* Font,
                              int Points, int Bold, uint32_t Color);

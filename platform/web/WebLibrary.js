@@ -13,8 +13,8 @@ mergeInto(LibraryManager.library, {
   GravlithsWebSetTitle: function (text) {
     document.title = UTF8ToString(text);
   },
-  GravlithsWebPresent: function (pixels, width, height) {
-    GravlithsPage.present(HEAPU8, pixels, width, height);
+  GravlithsWebPresent: function (pixels, width, height, left, top, right, bottom) {
+    GravlithsPage.present(HEAPU8, pixels, width, height, left, top, right, bottom);
   },
   GravlithsWebSplashPicture: function (pixels, width, height) {
     GravlithsPage.splashPicture(HEAPU8, pixels, width, height);

@@ -3,8 +3,8 @@
 #include "platform/web/RgbaPixels.h"
 
 // The game's window in a page: the canvas, which fills the page's stage.
-// The stage's size is the client size, in device pixels, so the composed
-// picture lands on the screen pixel for pixel.
+// The stage's size is the client size, in device pixels, so the picture
+// rectangle lands on the screen pixel for pixel.
 class TWebMainWindow : public TMainWindow {
 public:
   void SetCaption(std::string_view Caption) override;
@@ -16,7 +16,7 @@ public:
   void Show() override;
   TClientSize ClientSize() const override;
   bool HasKeyboardFocus() const override;
-  void Present(const TBitmap& Screen) override;
+  void Present(const TBitmap& Back, const TRect& Picture) override;
 
 private:
   TRgbaPixels FRgba;

@@ -35,15 +35,39 @@ var GravlithsPage = (function () {
     return 'rgb(' + (color & 255) + ',' + ((color >> 8) & 255) + ',' + ((color >> 16) & 255) + ')';
   }
 
-  // The composed frame, RGBA in the program's memory, shown pixel for pixel.
+  // A frame: the back buffer, RGBA in the program's memory, scaled into the
+  // picture rectangle, each shown pixel the nearest, the margins black. At
+  // its own size it goes straight onto the canvas.
   var frame = null;
-  function present(heap, pixels, width, height) {
-    setCanvasSize(width, height);
+  var back = document.createElement('canvas');
+  var backContext = back.getContext('2d', { alpha: false });
+  function present(heap, pixels, width, height, left, top, right, bottom) {
+    var size = deviceSize;
+    setCanvasSize(size.width, size.height);
+    context.fillStyle = '#000';
+    if (!pixels) {
+      context.fillRect(0, 0, size.width, size.height);
+      return;
+    }
+    context.fillRect(0, 0, size.width, top);
+    context.fillRect(0, bottom, size.width, size.height - bottom);
+    context.fillRect(0, top, left, bottom - top);
+    context.fillRect(right, top, size.width - right, bottom - top);
     if (!frame || frame.data.buffer !== heap.buffer || frame.data.byteOffset !== pixels ||
         frame.width !== width || frame.height !== height) {
       frame = new ImageData(new Uint8ClampedArray(heap.buffer, pixels, width * height * 4), width, height);
     }
-    context.putImageData(frame, 0, 0);
+    if (right - left === width && bottom - top === height) {
+      context.putImageData(frame, left, top);
+      return;
+    }
+    if (back.width !== width || back.height !== height) {
+      back.width = width;
+      back.height = height;
+    }
+    backContext.putImageData(frame, 0, 0);
+    context.imageSmoothingEnabled = false;
+    context.drawImage(back, left, top, right - left, bottom - top);
   }
 
   // The splash: its picture at the splash's client size, the title line
