@@ -3,7 +3,9 @@
 # optimised build; the unit, concurrency and soak tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; the unit and concurrency
 # tests under ThreadSanitizer; the Windows program cross-built, its unit tests
-# under Wine, then the program and its packages end to end under Wine.
+# under Wine, then the program and its packages end to end under Wine; the
+# browser program built for WebAssembly, its unit tests under node, then the
+# program in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -25,3 +27,7 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows --target package
 ctest --preset windows -j "$(nproc)"
 ctest --preset windows-e2e -j 2
+
+cmake --preset web >/dev/null
+cmake --build --preset web
+ctest --preset web -j "$(nproc)"
