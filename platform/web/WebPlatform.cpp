@@ -21,7 +21,7 @@ std::unique_ptr<TPlatform> CreatePlatform(std::string&) { return std::make_uniqu
 TWebPlatform::TWebPlatform() {
   emscripten_set_keydown_callback(Window, this, false, &TWebPlatform::OnKeyDown);
   emscripten_set_keyup_callback(Window, this, false, &TWebPlatform::OnKeyUp);
-  emscripten_set_mousedown_callback(Window, this, false, &TWebPlatform::OnMouseDown);
+  emscripten_set_mouseup_callback(Window, this, false, &TWebPlatform::OnMouseUp);
   emscripten_set_blur_callback(Window, this, false, &TWebPlatform::OnBlur);
   emscripten_set_visibilitychange_callback(this, false, &TWebPlatform::OnVisibility);
 }
@@ -29,7 +29,7 @@ TWebPlatform::TWebPlatform() {
 TWebPlatform::~TWebPlatform() {
   emscripten_set_keydown_callback(Window, nullptr, false, nullptr);
   emscripten_set_keyup_callback(Window, nullptr, false, nullptr);
-  emscripten_set_mousedown_callback(Window, nullptr, false, nullptr);
+  emscripten_set_mouseup_callback(Window, nullptr, false, nullptr);
   emscripten_set_blur_callback(Window, nullptr, false, nullptr);
   emscripten_set_visibilitychange_callback(nullptr, false, nullptr);
 }
@@ -119,9 +119,11 @@ EM_BOOL TWebPlatform::OnKeyUp(int, const EmscriptenKeyboardEvent* Event, void* S
   return IsGameKey(VirtualKeyOf(Event->key, Event->code));
 }
 
-EM_BOOL TWebPlatform::OnMouseDown(int, const EmscriptenMouseEvent*, void* Self) {
+EM_BOOL TWebPlatform::OnMouseUp(int, const EmscriptenMouseEvent* Event, void* Self) {
+  constexpr unsigned short LeftButton = 0;
+  if (Event->button != LeftButton) return false;
   auto& Platform = *static_cast<TWebPlatform*>(Self);
-  Platform.Push({TEvent::MouseDown, 0});
+  Platform.Push({TEvent::Click, 0});
   if (!Platform.FStep) Platform.FAgain = true;
   return false;
 }

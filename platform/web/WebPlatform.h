@@ -25,7 +25,7 @@ public:
                                                     int ClientHeight) override;
   bool PollEvent(TEvent& Event) override;
   bool WaitEvent(TEvent& Event, uint32_t TimeoutMs) override;
-  void RequestClose() override { Push({TEvent::Close, 0}); }
+  void RequestQuit() override { Push({TEvent::Quit, 0}); }
   // A page has no folder of its own to read files from.
   std::string ExecutableFolder() override { return {}; }
   bool IsKeyDown(int VirtualKey) override { return FKeys.IsDown(VirtualKey); }
@@ -50,7 +50,7 @@ private:
 
   static EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* Event, void* Self);
   static EM_BOOL OnKeyUp(int, const EmscriptenKeyboardEvent* Event, void* Self);
-  static EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent*, void* Self);
+  static EM_BOOL OnMouseUp(int, const EmscriptenMouseEvent* Event, void* Self);
   static EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* Self);
   static EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* Event, void* Self);
 
