@@ -50,9 +50,19 @@ wait_window() {
   return 1
 }
 
+# What the game's environment gets besides: under AddressSanitizer (the
+# sanitizer build's tests hand over its leak suppressions in LSAN_OPTIONS)
+# the software GL driver is loaded from the start, so that it is still there
+# for the leak check at exit and its own leaks are recognised by name.
+GAME_ENV=()
+if [[ ${LSAN_OPTIONS:-} == *suppressions=* ]]; then
+  GAME_ENV=("LD_PRELOAD=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n1 || true)"
+            "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+fi
+
 # Starts the game with its environment; its stdout and stderr go to files.
 start_game() {
-  "$GAME" >"$WORK/game.out" 2>"$WORK/game.err" &
+  env "${GAME_ENV[@]}" "$GAME" >"$WORK/game.out" 2>"$WORK/game.err" &
   GAME_PID=$!
 }
 

@@ -7,7 +7,7 @@ check_no_display() {
   local what=$1
   shift
   local status=0
-  env "$@" "$GAME" >"$WORK/out" 2>"$WORK/err" || status=$?
+  env "$@" "${GAME_ENV[@]}" "$GAME" >"$WORK/out" 2>"$WORK/err" || status=$?
   [[ $status == 1 ]] || fail "$what: exit status $status"
   [[ $(wc -l <"$WORK/err") == 1 ]] || fail "$what: stderr is not one line: $(cat "$WORK/err")"
   grep -q "no display" "$WORK/err" || fail "$what: stderr does not say so: $(cat "$WORK/err")"
