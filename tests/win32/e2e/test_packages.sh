@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# The Windows program's resources: the icon in seven sizes, the splash
+# picture as raw data, the version and the per-monitor DPI aware manifest.
 # The Windows packages: the zip holds the program and a read-me with the
 # keys; the installer, run silently under Wine, puts the program into
 # Program Files with a Start-menu shortcut and registers its uninstaller,
@@ -20,6 +22,16 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+
+VERSION=${GRAVLITHS_VERSION:?the test needs GRAVLITHS_VERSION, the version of the program under test}
+
+# --- The program's resources ---
+x86_64-w64-mingw32-windres -i "$EXE" -O rc -o "$WORK/resources.rc" || fail "cannot read the program's resources"
+[[ $(grep -c '^[0-9]* 3 /\* RT_ICON \*/' "$WORK/resources.rc") == 7 ]] || fail "the icon does not come in seven sizes"
+grep -q '^"MAINICON" 14 /\* RT_GROUP_ICON \*/' "$WORK/resources.rc" || fail "no icon MAINICON"
+grep -q '^"SPLASH_IMG" RCDATA' "$WORK/resources.rc" || fail "no raw-data resource SPLASH_IMG"
+grep -q "VALUE \"FileVersion\", \"$VERSION\"" "$WORK/resources.rc" || fail "the version information is not $VERSION"
+grep -q 'PerMonitorV2' "$WORK/resources.rc" || fail "the manifest does not declare per-monitor DPI awareness"
 
 # --- The zip ---
 folder=$(basename "$ZIP" .zip)
