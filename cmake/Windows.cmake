@@ -10,9 +10,13 @@ add_link_options(-static)
 # Test executables run under Wine, in a prefix of this build's own.
 set(GRAVLITHS_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine CACHE PATH "Wine prefix the tests run in")
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-run.sh ${GRAVLITHS_WINE_PREFIX})
-# The tests are listed when CTest runs, not while building, so the build
-# needs no Wine.
+# The tests are listed when CTest runs, in the prefix the build makes once,
+# so that listing them waits for no prefix being made.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+add_custom_command(OUTPUT ${GRAVLITHS_WINE_PREFIX}/system.reg
+                   COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} cmd /c exit
+                   COMMENT "Making the Wine prefix the tests run in")
+add_custom_target(gravliths-wine-prefix ALL DEPENDS ${GRAVLITHS_WINE_PREFIX}/system.reg)
 
 # Debian ships GoogleTest's sources but no mingw build of it.
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
