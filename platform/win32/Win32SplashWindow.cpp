@@ -12,8 +12,9 @@ namespace {
 constexpr int LabelDotsPerInch = 96;
 constexpr int PointsPerInch = 72;
 
-}  // namespace
-
+// The font the title line is drawn in: the face asked for at its size in
+// points at 96 dots per inch; the system's font mapper puts the nearest
+// sans-serif face in where that one is missing.
 HFONT CreateLabelFont(const TSplashLabel& Label) {
   LOGFONTW Font{};
   Font.lfHeight = -MulDiv(Label.FontPoints, LabelDotsPerInch, PointsPerInch);  // negative: the glyphs' own height
@@ -27,6 +28,8 @@ HFONT CreateLabelFont(const TSplashLabel& Label) {
   wcsncpy(Font.lfFaceName, Face.c_str(), LF_FACESIZE - 1);
   return CreateFontIndirectW(&Font);
 }
+
+}  // namespace
 
 TWin32SplashWindow::TWin32SplashWindow(TWin32Platform& Platform, std::string_view Caption, int ClientWidth,
                                        int ClientHeight)

@@ -49,8 +49,3 @@ private:
   HGDIOBJ FPrevious = nullptr;
   uint32_t* FBits = nullptr;
 };
-
-// The font the title line is drawn in: the face asked for at its size in
-// points at 96 dots per inch; the system's font mapper puts the nearest
-// sans-serif face in where that one is missing.
-HFONT CreateLabelFont(const TSplashLabel& Label);
