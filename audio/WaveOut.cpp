@@ -43,12 +43,11 @@ void TWaveOut::InitAudio(TWaveDevice& Device) {
 }
 
 void TWaveOut::DoneAudio() {
-  TWaveHandle Handle = 0;
-  {
-    std::lock_guard<std::mutex> Lock(FStreamLock);
-    Handle = FWaveOut.exchange(0);
-  }
+  // From here on no refill begins: the callback refills only while FWaveOut is set.
+  const TWaveHandle Handle = FWaveOut.exchange(0);
   if (Handle == 0) return;
+  // A refill that found it set still holds the lock until its buffer is queued.
+  { const std::lock_guard<std::mutex> RefillDone(FStreamLock); }
   FDevice->Reset(Handle);
   for (TWaveHeader& Header : FWaveHeaders) FDevice->UnprepareHeader(Handle, Header);
   FDevice->Close(Handle);

@@ -33,8 +33,8 @@ public:
   // while it is set.
   std::atomic<TWaveHandle> FWaveOut{0};
   // Held by the callback from its test of FWaveOut until its buffer is
-  // queued, and by DoneAudio while it clears FWaveOut, so that no refill can
-  // slip in behind the reset.
+  // queued; DoneAudio, once it has cleared FWaveOut, takes it before the
+  // reset, so that no refill can slip in behind the reset.
   std::mutex FStreamLock;
   TWaveHeader FWaveHeaders[BufferCount]{};
   int16_t FWaveBuffers[BufferCount][BufferSamples]{};

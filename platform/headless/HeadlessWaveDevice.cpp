@@ -63,6 +63,22 @@ std::vector<THeadlessWaveDevice::TEvent> THeadlessWaveDevice::Events() {
   return {FEvents.begin(), FEvents.begin() + static_cast<std::ptrdiff_t>(FEventCount)};
 }
 
+void THeadlessWaveDevice::HoldWrites() {
+  std::lock_guard<std::mutex> Lock(FLock);
+  FHoldWrites = true;
+}
+
+void THeadlessWaveDevice::ReleaseWrites() {
+  std::lock_guard<std::mutex> Lock(FLock);
+  FHoldWrites = false;
+  FChanged.notify_all();
+}
+
+bool THeadlessWaveDevice::WaitWriteHeld(std::chrono::milliseconds Timeout) {
+  std::unique_lock<std::mutex> Lock(FLock);
+  return FChanged.wait_for(Lock, Timeout, [this] { return FWritesHeld > 0; });
+}
+
 int64_t THeadlessWaveDevice::WritesAfterReset() {
   std::lock_guard<std::mutex> Lock(FLock);
   return FWritesAfterReset;
@@ -96,7 +112,13 @@ void THeadlessWaveDevice::Called(TWaveCall Call, const TWaveHeader* Header) {
   // The buffer belongs to the caller until it is queued, so it can be read here.
   const uint64_t Checksum =
       Call == TWaveCall::Write && Header->Data ? ChecksumOf(Header->Data, Header->BufferLength) : 0;
-  std::lock_guard<std::mutex> Lock(FLock);
+  std::unique_lock<std::mutex> Lock(FLock);
+  if (Call == TWaveCall::Write && FHoldWrites) {
+    ++FWritesHeld;
+    FChanged.notify_all();
+    FChanged.wait(Lock, [this] { return !FHoldWrites; });
+    --FWritesHeld;
+  }
   if (Call == TWaveCall::Reset) FResetBegun = true;
   if (Call == TWaveCall::Write && FResetBegun) ++FWritesAfterReset;
   if (FEventCount < EventCapacity) FEvents[FEventCount++] = {Call, Header, Checksum};

@@ -35,6 +35,10 @@ public:
   void SetPace(TPace Pace);
   void HoldPlaying();                  // finish no further buffer
   void AllowPlays(int64_t Count);      // then finish Count more and hold again
+  // A buffer written from now on waits inside the write, before it is
+  // queued, until ReleaseWrites.
+  void HoldWrites();
+  void ReleaseWrites();
   // The played sound is kept up to this many bytes; call before opening.
   void KeepPlayed(size_t Bytes) { FPlayed.resize(Bytes); }
 
@@ -45,6 +49,8 @@ public:
   std::vector<const TWaveHeader*> Queue();
   std::vector<TEvent> Events();  // the first EventCapacity of them
   int64_t WritesAfterReset();    // buffers queued after a Reset had begun, since the last open
+  // Until a write waits held by HoldWrites; false after the timeout.
+  bool WaitWriteHeld(std::chrono::milliseconds Timeout);
   int CallbacksRunning() const { return FCallbacksRunning.load(); }
 
 protected:
@@ -68,6 +74,8 @@ private:
   std::array<TEvent, EventCapacity> FEvents{};
   size_t FEventCount = 0;
   bool FResetBegun = false;
+  bool FHoldWrites = false;
+  int FWritesHeld = 0;
   int64_t FWritesAfterReset = 0;
   std::atomic<int> FCallbacksRunning{0};
 };

@@ -163,24 +163,26 @@ TEST_F(TStreamFixture, CallbackIgnoresEverythingButAFinishedBuffer) {
 }
 
 // A refill that has passed its test of FWaveOut when DoneAudio begins must
-// have queued its buffer before the reset, never after it.
+// have queued its buffer before the reset, never after it. The device holds
+// the refill's write until DoneAudio has begun, which shows as the stream's
+// handle cleared; then the write goes on. Each round meets that moment; a
+// reset that would not wait for the refill comes first about every other
+// round, so a few rounds find it.
 TEST_F(TStreamFixture, NoRefillSlipsInBehindTheReset) {
-  Stream.InitAudio(Device);
-  {
-    // Holding the synthesizer keeps the next refill waiting inside the callback.
-    std::unique_lock<std::mutex> Busy(Synth.FAudioLock);
+  for (int Round = 0; Round < 20; ++Round) {
+    Stream.InitAudio(Device);
+    Device.HoldWrites();
     Device.AllowPlays(1);
-    while (Device.CallbacksRunning() == 0) std::this_thread::yield();
-    std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(Device.WaitWriteHeld(5s)) << Round;  // the refill found the stream open and filled its buffer
     std::thread Closer([this] { Stream.DoneAudio(); });
-    std::this_thread::sleep_for(50ms);
-    Busy.unlock();
+    while (Stream.FWaveOut != 0) std::this_thread::yield();
+    Device.ReleaseWrites();
     Closer.join();
+    ASSERT_EQ(Device.WritesAfterReset(), 0) << Round;
+    EXPECT_TRUE(Device.Queue().empty()) << Round;
+    EXPECT_EQ(Device.CallbacksRunning(), 0) << Round;
+    EXPECT_EQ(Device.BuffersPlayed(), 1) << Round;
   }
-  EXPECT_EQ(Device.WritesAfterReset(), 0);
-  EXPECT_TRUE(Device.Queue().empty());
-  EXPECT_EQ(Device.CallbacksRunning(), 0);
-  EXPECT_EQ(Device.BuffersPlayed(), 1);
 }
 
 TEST(MainWindowSound, StreamsFromCreationToDestruction) {
