@@ -36,25 +36,43 @@ until window_geometry "$MAIN" && [[ "${WIN_W}x$WIN_H" == 1280x720 ]]; do
 done
 WINDOWED="$WIN_X,$WIN_Y 1280x720"
 
-# The title screen, once the intro is over: the picture at 0.9375 between bars of 160.
+# The title screen in the window: the picture at 0.9375 between bars of 160.
+check_title_windowed() { check_title "$1" 160 0.9375 "${CASE:-the window}"; }
+
+# The title screen, once the intro is over.
 end=$((SECONDS + 10))
-until screenshot "$MAIN" "$WORK/windowed.png" && (check_title "$WORK/windowed.png" 160 0.9375 title) 2>/dev/null; do
+until screenshot "$MAIN" "$WORK/windowed.png" && (check_title_windowed "$WORK/windowed.png") 2>/dev/null; do
   ((SECONDS < end)) || fail "the title screen did not come"
   sleep 0.1
 done
 
+# Waits until a screenshot of the game window passes a check (a command
+# given the picture), 3 s at most, as the first frames at a new size may still
+# be on their way; fails with the check's complaint.
+wait_picture() {
+  local end=$((SECONDS + 3)) why
+  while true; do
+    screenshot "$MAIN" "$WORK/shot.png"
+    why=$( ("$@" "$WORK/shot.png") 2>&1) && return 0
+    ((SECONDS < end)) || fail "${why#FAIL: }"
+    sleep 0.05
+  done
+}
+
+# The 1440 x 1080 picture between bars of 240, still the title screen.
+fullscreen_picture() {
+  [[ $(lit_pixels "$1" 240x1080+0+0) == 0 ]] || fail "$CASE: the left bar is not black"
+  [[ $(lit_pixels "$1" 240x1080+1680+0) == 0 ]] || fail "$CASE: the right bar is not black"
+  check_title "$1" 240 1.40625 "$CASE, in fullscreen"
+}
+
 for CASE in F11 alt+Return; do
   press_key "$MAIN" "$CASE"
   wait_geometry "$MAIN" "0,0 1920x1080"
-  # The 1440 x 1080 picture between bars of 240; the title screen lights it.
-  screenshot "$MAIN" "$WORK/fullscreen.png"
-  [[ $(lit_pixels "$WORK/fullscreen.png" 240x1080+0+0) == 0 ]] || fail "$CASE: the left bar is not black"
-  [[ $(lit_pixels "$WORK/fullscreen.png" 240x1080+1680+0) == 0 ]] || fail "$CASE: the right bar is not black"
-  check_title "$WORK/fullscreen.png" 240 1.40625 "$CASE, in fullscreen"
+  wait_picture fullscreen_picture
   press_key "$MAIN" "$CASE"
   wait_geometry "$MAIN" "$WINDOWED"
-  screenshot "$MAIN" "$WORK/windowed.png"
-  check_title "$WORK/windowed.png" 160 0.9375 "$CASE, back in the window"
+  wait_picture check_title_windowed
 done
 
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on the fullscreen keys"
