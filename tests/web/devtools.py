@@ -40,11 +40,10 @@ class Server:
         self.httpd.server_close()
 
 
-def chromium_command(profile):
+def chromium_command(profile, autoplay):
     command = [
         shutil.which("chromium") or "/usr/bin/chromium",
         "--headless=new",
-        "--autoplay-policy=no-user-gesture-required",
         "--remote-debugging-port=0",
         "--remote-debugging-address=127.0.0.1",
         "--user-data-dir=" + profile,
@@ -57,17 +56,20 @@ def chromium_command(profile):
         "--no-default-browser-check",
         "about:blank",
     ]
+    if autoplay:
+        command.insert(1, "--autoplay-policy=no-user-gesture-required")
     if os.geteuid() == 0:
         command.insert(1, "--no-sandbox")
     return command
 
 
 class Browser:
-    """A headless Chromium with a fresh profile, and the protocol to it."""
+    """A headless Chromium with a fresh profile, and the protocol to it;
+    with autoplay, pages may sound before the user has pressed anything."""
 
-    async def start(self, timeout=30):
+    async def start(self, autoplay=True, timeout=30):
         self.profile = tempfile.mkdtemp(prefix="gravliths-chromium-")
-        self.process = subprocess.Popen(chromium_command(self.profile), stdout=subprocess.DEVNULL,
+        self.process = subprocess.Popen(chromium_command(self.profile, autoplay), stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
         loop = asyncio.get_running_loop()

@@ -2,8 +2,9 @@
 pixel for pixel as the lab draws it, Enter starting a game, sound while
 thrusting, silence while the tab is hidden, the end screen after Esc and a
 fresh start after it, the splash black and the game silent when the browser
-can neither decode the picture nor make sound, and not one complaint from
-the page throughout.
+can neither decode the picture nor make sound, sound from the first key in a
+browser that wants a gesture for it, and not one complaint from the page
+throughout.
 
 usage: test_browser.py SITE_FOLDER GRAVLITHS_LAB"""
 
@@ -172,6 +173,17 @@ async def check_bad_environment(browser, server, reference):
     return page.complaints
 
 
+async def check_gesture(browser, server, reference):
+    page, stage = await open_game(browser, server, SOUND_TAP)
+    await page.wait_for("the title screen once the splash's time is up", lambda: stage.title_matches(reference))
+    if await page.evaluate("soundTap.contexts.length") != 0:
+        raise Failure("sound was made before any key or click")
+    await page.press(*LETTER_X)
+    await page.wait_for("sound after the first key", lambda: page.evaluate(
+        "soundTap.contexts.length === 1 && soundTap.contexts[0].state === 'running' && soundTap.blocks.length > 0"))
+    return page.complaints
+
+
 async def main(site, lab):
     with tempfile.TemporaryDirectory() as work:
         png = os.path.join(work, "lab.png")
@@ -179,12 +191,19 @@ async def main(site, lab):
                        stdout=subprocess.DEVNULL)
         reference = Picture.from_file(png)
         server = Server(site)
-        browser = await Browser().start()
         try:
-            complaints = await check_game(browser, server, reference)
-            complaints += await check_bad_environment(browser, server, reference)
+            browser = await Browser().start()
+            try:
+                complaints = await check_game(browser, server, reference)
+                complaints += await check_bad_environment(browser, server, reference)
+            finally:
+                await browser.close()
+            browser = await Browser().start(autoplay=False)
+            try:
+                complaints += await check_gesture(browser, server, reference)
+            finally:
+                await browser.close()
         finally:
-            await browser.close()
             server.close()
         if complaints:
             raise Failure("the page complained:\n  " + "\n  ".join(complaints))
