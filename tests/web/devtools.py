@@ -71,22 +71,30 @@ class Browser:
         self.profile = tempfile.mkdtemp(prefix="gravliths-chromium-")
         self.process = subprocess.Popen(chromium_command(self.profile, autoplay), stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
-        port_file = os.path.join(self.profile, "DevToolsActivePort")
-        loop = asyncio.get_running_loop()
-        deadline = loop.time() + timeout
-        while not os.path.exists(port_file) or len(open(port_file).read().split("\n")) < 2:
-            if self.process.poll() is not None:
-                raise Failure("chromium exited with status %d" % self.process.returncode)
-            if loop.time() > deadline:
-                raise Failure("chromium did not open its DevTools port")
-            await asyncio.sleep(0.05)
-        port, path = open(port_file).read().split("\n")[:2]
+        port, path = await self.devtools_address(timeout)
         self.socket = await websockets.connect("ws://127.0.0.1:%s%s" % (port, path), max_size=None)
         self.next_id = 0
         self.replies = {}
         self.listeners = []
         self.reader = asyncio.create_task(self.read())
         return self
+
+    async def devtools_address(self, timeout):
+        """The port and path that Chromium writes into its profile once it
+        listens, read when both lines are whole."""
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        loop = asyncio.get_running_loop()
+        deadline = loop.time() + timeout
+        while True:
+            if os.path.exists(port_file):
+                lines = open(port_file).read().split("\n")
+                if len(lines) >= 2 and lines[0].isdigit() and lines[1].startswith("/devtools/browser/"):
+                    return lines[0], lines[1]
+            if self.process.poll() is not None:
+                raise Failure("chromium exited with status %d" % self.process.returncode)
+            if loop.time() > deadline:
+                raise Failure("chromium did not open its DevTools port")
+            await asyncio.sleep(0.05)
 
     async def read(self):
         async for text in self.socket:
