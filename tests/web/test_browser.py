@@ -84,11 +84,16 @@ class Stage:
         lit = box.count(0, 0, SPLASH_WIDTH, LABEL_TOP, lambda p: not is_black(p))
         return label > 50 and (lit > 10000 if with_picture else lit == 0)
 
-    async def title_matches(self, reference):
-        """Every title point as the lab draws it, white or black."""
+    async def title_matches(self, reference, ratio=1):
+        """Every title point as the lab draws it, white or black; with ratio
+        device pixels to a page pixel, as the block of ratio x ratio device
+        pixels it becomes."""
         left, top, right, bottom = TITLE_BOX
         shown = await self.shot(left, top, right, bottom)
-        return all(shown.pixel(x - left, y - top) == reference.pixel(x, y) for x, y in TITLE_POINTS)
+        if shown.width != (right - left) * ratio:
+            return False
+        return all(shown.pixel((x - left) * ratio + dx, (y - top) * ratio + dy) == reference.pixel(x, y)
+                   for x, y in TITLE_POINTS for dx in range(ratio) for dy in range(ratio))
 
     async def title_gone(self):
         left, top, right, bottom = TITLE_BOX
@@ -170,6 +175,11 @@ async def check_bad_environment(browser, server, reference):
     await page.wait_for("a black splash with its title line", lambda: stage.splash_shown(False))
     await page.click(512, 384)
     await page.wait_for("the silent game's title screen", lambda: stage.title_matches(reference))
+    await page.send("Emulation.setDeviceMetricsOverride", width=1024, height=await page.evaluate("innerHeight"),
+                    deviceScaleFactor=2, mobile=False)
+    await page.wait_for("a canvas of the stage's device pixels", lambda: page.evaluate(
+        "document.getElementById('screen').width === 2048 && document.getElementById('screen').height === 1536"))
+    await page.wait_for("the title at two device pixels a page pixel", lambda: stage.title_matches(reference, 2))
     return page.complaints
 
 

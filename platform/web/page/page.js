@@ -8,17 +8,29 @@ var GravlithsPage = (function () {
   var canvas = document.getElementById('screen');
   var context = canvas.getContext('2d', { alpha: false });
 
-  // The stage in device pixels, exact where the browser reports them so.
+  // The stage in device pixels, and measured again whenever the device pixel
+  // ratio has changed. Where the browser counts the device pixels itself its
+  // count is taken, as long as it agrees with the ratio (an emulated ratio
+  // leaves it at the page's own pixels).
   var deviceSize = measureNow();
   function measureNow() {
     var box = stage.getBoundingClientRect();
     var ratio = window.devicePixelRatio || 1;
-    return { width: Math.round(box.width * ratio), height: Math.round(box.height * ratio) };
+    return { width: Math.round(box.width * ratio), height: Math.round(box.height * ratio), ratio: ratio };
+  }
+  function currentSize() {
+    if (deviceSize.ratio !== (window.devicePixelRatio || 1)) deviceSize = measureNow();
+    return deviceSize;
   }
   var resizeWatch = new ResizeObserver(function (entries) {
     var entry = entries[entries.length - 1];
     var exact = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
-    deviceSize = exact ? { width: exact.inlineSize, height: exact.blockSize } : measureNow();
+    var measured = measureNow();
+    if (exact && Math.abs(exact.inlineSize - measured.width) <= 1 && Math.abs(exact.blockSize - measured.height) <= 1) {
+      measured.width = exact.inlineSize;
+      measured.height = exact.blockSize;
+    }
+    deviceSize = measured;
   });
   try {
     resizeWatch.observe(stage, { box: 'device-pixel-content-box' });
@@ -42,7 +54,7 @@ var GravlithsPage = (function () {
   var back = document.createElement('canvas');
   var backContext = back.getContext('2d', { alpha: false });
   function present(heap, pixels, width, height, left, top, right, bottom) {
-    var size = deviceSize;
+    var size = currentSize();
     setCanvasSize(size.width, size.height);
     context.fillStyle = '#000';
     if (!pixels) {
@@ -87,7 +99,7 @@ var GravlithsPage = (function () {
                      font: font, points: points, bold: bold, color: color };
   }
   function splashShow(width, height) {
-    var size = deviceSize;
+    var size = currentSize();
     setCanvasSize(size.width, size.height);
     context.fillStyle = '#000';
     context.fillRect(0, 0, size.width, size.height);
@@ -118,7 +130,7 @@ var GravlithsPage = (function () {
 
   // What the page shows once the program has ended: it cannot close its tab.
   function showEnd() {
-    var size = deviceSize;
+    var size = currentSize();
     var scale = window.devicePixelRatio || 1;
     setCanvasSize(size.width, size.height);
     context.fillStyle = '#000';
@@ -232,8 +244,8 @@ var GravlithsPage = (function () {
   });
 
   return {
-    clientWidth: function () { return deviceSize.width; },
-    clientHeight: function () { return deviceSize.height; },
+    clientWidth: function () { return currentSize().width; },
+    clientHeight: function () { return currentSize().height; },
     hasFocus: function () { return document.hasFocus() && !document.hidden; },
     present: present,
     splashPicture: splashPicture,
