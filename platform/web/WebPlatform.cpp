@@ -70,7 +70,7 @@ bool TWebPlatform::DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Pict
 bool TWebPlatform::DecodingPicture() { return PagePictures().Decoding(); }
 
 int64_t TWebPlatform::PerformanceCounter() {
-  // The page's clock: milliseconds since the page opened, never going back.
+  // The page's clock, in microseconds since the page opened; it never goes back.
   return static_cast<int64_t>(std::floor(emscripten_get_now() * (CounterFrequency / 1000)));
 }
 
