@@ -117,6 +117,58 @@ press_key() {
   xdotool keyup "$2"
 }
 
+# Polls a condition: runs COMMAND (with its arguments) until it succeeds;
+# false when it has not within SECONDS, a bound for a slow or busy machine,
+# never a time to wait: poll SECONDS COMMAND...
+poll() {
+  local end=$(($(date +%s%N) + $1 * 1000000000))
+  shift
+  until "$@"; do
+    (($(date +%s%N) < end)) || return 1
+    sleep 0.02
+  done
+}
+
+# Holds KEY down on WINDOW until a condition holds, then lets it go: the key
+# is down as long as it takes the game to take the focus and to act on it.
+# hold_key_until WINDOW KEY SECONDS COMMAND...; false when the condition
+# never held.
+hold_key_until() {
+  local window=$1 key=$2 seconds=$3 held=0
+  shift 3
+  [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]] || xdotool windowfocus --sync "$window" 2>/dev/null || true
+  xdotool keydown "$key"
+  poll "$seconds" "$@" || held=$?
+  xdotool keyup "$key"
+  return $held
+}
+
+# The game has ended (or has not begun): GAME_PID names no running process.
+game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
+
+# Esc held until the game has ended; sets EXIT_STATUS to its exit status, or
+# to "timeout" when it went on for SECONDS.
+end_game_with_esc() {
+  local window=$1 seconds=$2
+  if hold_key_until "$window" Escape "$seconds" game_ended; then
+    EXIT_STATUS=0
+    wait "$GAME_PID" || EXIT_STATUS=$?
+    GAME_PID=
+  else
+    EXIT_STATUS=timeout
+  fi
+}
+
+# A screenshot of WINDOW into FILE and at least COUNT lit pixels in its
+# region WxH+X+Y: lit_in WINDOW FILE REGION COUNT.
+lit_in() { screenshot "$1" "$2" && (($(lit_pixels "$2" "$3") >= $4)); }
+
+# The title screen is on WINDOW at its own size: the title's strokes are lit.
+title_shown() { screenshot "$1" "$WORK/title-poll.png" && (check_title "$WORK/title-poll.png" 0 1 title) 2>/dev/null; }
+
+# The sound file FILE has grown beyond BYTES bytes.
+sound_beyond() { (($(stat -c %s "$1" 2>/dev/null || echo 0) > $2)); }
+
 # Waits for the game to end within the given seconds; sets EXIT_STATUS to its
 # exit status, or to "timeout".
 wait_exit() {
@@ -141,6 +193,15 @@ window_geometry() {
   WIN_W=$(awk '/Width:/ {print $NF}' <<<"$info")
   WIN_H=$(awk '/Height:/ {print $NF}' <<<"$info")
 }
+
+# The window has this size: resized_to WINDOW WxH.
+resized_to() { window_geometry "$1" && [[ "${WIN_W}x$WIN_H" == "$2" ]]; }
+
+# The window's map state is this one (IsViewable, IsUnMapped): mapped_as WINDOW STATE.
+mapped_as() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: $2"; }
+
+# A window manager has taken over the screen.
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
 # Screenshot of a window into a PNG file.
 screenshot() {

@@ -67,8 +67,7 @@ fi
 GAME=$ROOT/usr/games/gravliths
 start_x 1920x1080
 start_game_window
-press_key "$MAIN" Escape
-wait_exit 5
+end_game_with_esc "$MAIN" 10
 [[ $EXIT_STATUS == 0 ]] || fail "the installed game: exit status $EXIT_STATUS"
 
 if [[ -n $INSTALLED ]]; then

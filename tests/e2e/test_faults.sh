@@ -7,39 +7,40 @@ start_x 1920x1080
 openbox >/dev/null 2>&1 &
 WM_PID=$!
 trap 'kill $WM_PID 2>/dev/null || true; cleanup' EXIT
-sleep 0.5
+poll 10 window_manager_running || fail "the window manager did not start"
 
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$WORK/audio.raw
 start_game_window
 
 alive() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $1"; }
 
-# The title's prompt blinks, so frames are being presented when successive
-# screenshots of its row differ.
+# The title's prompt blinks, so frames are being presented when a screenshot
+# of its row differs from the first one taken.
+prompt_row() {
+  screenshot "$MAIN" "$WORK/p.png"
+  convert "$WORK/p.png" -resize 1024x768\! -crop 700x40+280+415 +repage "$1"
+}
+prompt_changed() {
+  prompt_row "$WORK/prompt.png"
+  [[ $(compare -metric AE "$WORK/prompt0.png" "$WORK/prompt.png" null: 2>&1 || true) != 0 ]]
+}
 presenting() {
-  local i
-  for i in 1 2 3 4 5 6; do
-    screenshot "$MAIN" "$WORK/p.png"
-    convert "$WORK/p.png" -resize 1024x768\! -crop 700x40+280+415 +repage "$WORK/prompt$i.png"
-    ((i > 1)) && [[ $(compare -metric AE "$WORK/prompt1.png" "$WORK/prompt$i.png" null: 2>&1 || true) != 0 ]] &&
-      return 0
-    sleep 0.12
-  done
-  return 1
+  prompt_row "$WORK/prompt0.png"
+  poll 5 prompt_changed
 }
 
 for size in "1 1" "4096 3072" "1024 768"; do
   xdotool windowsize "$MAIN" $size
-  sleep 0.4
+  poll 5 resized_to "$MAIN" "${size/ /x}" || fail "the window did not take the size $size"
   alive "after resizing to $size"
 done
 presenting || fail "no new frames after the resizes"
 
 xdotool windowminimize "$MAIN"
-sleep 0.6
+poll 5 mapped_as "$MAIN" IsUnMapped || fail "the window was not minimised"
 alive "while minimised"
 wmctrl -i -a "$MAIN"
-sleep 0.6
+poll 5 mapped_as "$MAIN" IsViewable || fail "the window was not restored"
 alive "after restoring"
 presenting || fail "no new frames after restoring from minimised"
 
@@ -60,23 +61,23 @@ thrust_level() {
     }'
 }
 samples() { echo $(($(stat -c %s "$SDL_DISKAUDIOFILE") / 2 / 512 * 512)); }
+# The last 8192 samples written carry the thrust noise.
+thrusting() { (($(thrust_level $(($(samples) - 8192))) > 1000)); }
+# The sound file holds this many samples: sound_reaches SAMPLES.
+sound_reaches() { (($(samples) >= $1)); }
 
 xdotool windowactivate --sync "$MAIN"
-press_key "$MAIN" Return
-sleep 0.3
+hold_key_until "$MAIN" Return 10 lit_in "$MAIN" "$WORK/play.png" 40x40+492+362 21 || fail "Enter started no game"
 xdotool keydown Up keydown space
-sleep 0.8
-at=$(samples)
-(( $(thrust_level $((at - 8192))) > 1000 )) || fail "no thrust noise while Up is held"
+poll 10 thrusting || fail "no thrust noise while Up is held"
 
 xclock >/dev/null 2>&1 &
 CLOCK_PID=$!
-sleep 0.3
 xdotool windowfocus --sync "$(xdotool search --sync --onlyvisible --class xclock | head -n1)"
 focus_lost=$(samples)
 # SDL takes the focus change on after about 200 ms, and the buffers queued
-# ahead of the device hold another 93 ms: look from 370 ms on.
-sleep 1
+# ahead of the device hold another 93 ms: look from 370 ms (8192 samples) on.
+poll 10 sound_reaches $((focus_lost + 2 * 8192)) || fail "the sound stopped after the focus went"
 (( $(thrust_level $((focus_lost + 8192))) < 200 )) || fail "thrust noise goes on without the focus"
 xdotool keyup Up keyup space
 kill $CLOCK_PID

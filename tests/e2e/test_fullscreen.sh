@@ -76,7 +76,6 @@ for CASE in F11 alt+Return; do
 done
 
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on the fullscreen keys"
-press_key "$MAIN" Escape
-wait_exit 1
+end_game_with_esc "$MAIN" 10
 [[ $EXIT_STATUS == 0 ]] || fail "Esc: exit status $EXIT_STATUS"
 echo "fullscreen: ok"

@@ -10,16 +10,14 @@ window_geometry "$MAIN"
 [[ $WIN_X == 448 && $WIN_Y == 156 ]] || fail "window at $WIN_X,$WIN_Y, not centred at 448,156"
 
 xdotool windowsize "$MAIN" 1280 720
-sleep 0.5
-window_geometry "$MAIN"
-[[ $WIN_W == 1280 && $WIN_H == 720 ]] || fail "resize gave ${WIN_W}x${WIN_H}"
-screenshot "$MAIN" "$WORK/resized.png"
+poll 5 resized_to "$MAIN" 1280x720 || fail "resize gave ${WIN_W}x${WIN_H}"
 # The picture is 960 px wide between bars of 160 px; the score's first digit
-# is lit inside it, and both bars are black from top to bottom.
+# (at 40,22 of the playfield) is lit inside it once the new size is
+# presented, and both bars are black from top to bottom.
+poll 5 lit_in "$MAIN" "$WORK/resized.png" 20x34+195+18 5 || fail "the score is not drawn in the scaled picture"
 [[ $(lit_pixels "$WORK/resized.png" 160x720+0+0) == 0 ]] || fail "left bar is not black"
 [[ $(lit_pixels "$WORK/resized.png" 160x720+1120+0) == 0 ]] || fail "right bar is not black"
 
-press_key "$MAIN" Escape
-wait_exit 1
+end_game_with_esc "$MAIN" 10
 [[ $EXIT_STATUS == 0 ]] || fail "Esc: exit status $EXIT_STATUS"
 echo "main window: ok"

@@ -11,32 +11,29 @@ loud_samples() {
   od -An -v -td2 -w2 "$1" | awk '$1 != 0 { n++ } END { print n + 0 }'
 }
 
+# More than COUNT non-zero samples have reached the sound file.
+louder_than() { (($(loud_samples "$WORK/sound.raw") > $1)); }
+
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$WORK/sound.raw
 start_game_window
-sleep 1
-size1=$(stat -c %s "$WORK/sound.raw" 2>/dev/null || echo 0)
-((size1 > 0)) || fail "disk driver: nothing written"
+poll 10 title_shown "$MAIN" || fail "the title screen did not come"
+poll 10 sound_beyond "$WORK/sound.raw" 0 || fail "disk driver: nothing written"
+size1=$(stat -c %s "$WORK/sound.raw")
 [[ $(loud_samples "$WORK/sound.raw") == 0 ]] || fail "the title screen is not silent"
 
-press_key "$MAIN" Return
-sleep 0.3
-press_key "$MAIN" space
-sleep 0.7
-size2=$(stat -c %s "$WORK/sound.raw")
-((size2 > size1)) || fail "disk driver: the file stopped growing at $size1 bytes"
-(($(loud_samples "$WORK/sound.raw") > 1000)) || fail "playing and firing: no sound reached the file"
+# Enter until the ship is there, then Space until the sound comes.
+hold_key_until "$MAIN" Return 10 lit_in "$MAIN" "$WORK/play.png" 40x40+492+362 21 || fail "Enter started no game"
+hold_key_until "$MAIN" space 10 louder_than 1000 || fail "playing and firing: no sound reached the file"
+sound_beyond "$WORK/sound.raw" "$size1" || fail "disk driver: the file stopped growing at $size1 bytes"
 
-press_key "$MAIN" Escape
-wait_exit 2
+end_game_with_esc "$MAIN" 10
 [[ $EXIT_STATUS == 0 ]] || fail "disk driver: exit status $EXIT_STATUS"
 
 export SDL_AUDIODRIVER=nonexistent
 rm -f "$WORK/sound.raw"
 start_game_window
-sleep 0.5
-kill -0 "$GAME_PID" 2>/dev/null || fail "no audio driver: the game did not keep running"
-press_key "$MAIN" Escape
-wait_exit 2
+poll 10 title_shown "$MAIN" || fail "no audio driver: the game did not run on to the title screen"
+end_game_with_esc "$MAIN" 10
 [[ $EXIT_STATUS == 0 ]] || fail "no audio driver: exit status $EXIT_STATUS"
 [[ ! -s $WORK/game.err ]] || fail "no audio driver: the game printed: $(head -c 300 "$WORK/game.err")"
 [[ ! -e $WORK/sound.raw ]] || fail "no audio driver: sound was written anyway"

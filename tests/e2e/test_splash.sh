@@ -11,6 +11,12 @@ start_x 1920x1080
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
+# The splash has drawn its title line; a screenshot of it is in FILE.
+splash_drawn() {
+  screenshot "$SPLASH" "$1" 2>/dev/null && convert "$1" -crop 920x36+20+489 +repage "$WORK/label.png" &&
+    read -r _ count < <(colour_box "$WORK/label.png" "rgb(90,245,255)") && ((count > 300))
+}
+
 # Waits for the splash to go and the game window to come (with its icon when
 # asked), and checks the game lives on; prints how long the splash stayed
 # after the given moment.
@@ -22,7 +28,8 @@ expect_game_after_splash() {
   if [[ ${3:-} == icon ]]; then
     [[ $(xprop -id "$MAIN" _NET_WM_ICON) == *"Icon (128 x 128)"* ]] || fail "the game window has no icon"
   fi
-  sleep 0.3
+  # It runs: its frames come, the score line among them.
+  poll 10 lit_in "$MAIN" "$WORK/main.png" 20x34+38+20 5 || fail "$CASE: the game window shows nothing"
   kill -0 "$GAME_PID" 2>/dev/null || fail "$CASE: the game ended"
   kill "$GAME_PID"
   wait "$GAME_PID" 2>/dev/null || true
@@ -37,8 +44,7 @@ window_geometry "$SPLASH"
 [[ $WIN_W == 960 && $WIN_H == 540 ]] || fail "splash is ${WIN_W}x${WIN_H}, not 960x540"
 [[ $WIN_X == 480 && $WIN_Y == 270 ]] || fail "splash at $WIN_X,$WIN_Y, not centred at 480,270"
 [[ $(xprop -id "$SPLASH" _NET_WM_STATE) == *_NET_WM_STATE_ABOVE* ]] || fail "splash is not kept on top"
-sleep 0.3
-screenshot "$SPLASH" "$WORK/splash.png"
+poll 5 splash_drawn "$WORK/splash.png" || true  # the checks below say what is missing
 
 # The title line: light cyan text, centred in its box at 20,489 of 920 x 36.
 convert "$WORK/splash.png" -crop 920x36+20+489 +repage "$WORK/label.png"
@@ -66,7 +72,7 @@ stayed=$(expect_game_after_splash "$shown" 6 icon)
 xdotool mousemove 960 540
 for CASE in space Escape click a right-click; do
   start_game_splash
-  sleep 0.2
+  poll 5 splash_drawn "$WORK/ready.png" || fail "$CASE: the splash drew nothing"
   case $CASE in
     click)
       xdotool mousedown 1
@@ -90,7 +96,7 @@ done
 # for its release, so the game window never gets Esc and closes.
 CASE="held Esc"
 start_game_splash
-sleep 0.2
+poll 5 splash_drawn "$WORK/ready.png" || fail "$CASE: the splash drew nothing"
 xdotool keydown Escape
 sleep 0.8
 xwininfo -id "$SPLASH" | grep -q IsViewable || fail "the splash went while Esc was held"
@@ -100,7 +106,7 @@ expect_game_after_splash "$(now_ms)" 3 >/dev/null
 # Space held for good: the splash gives up waiting after about a second.
 CASE="Space held on"
 start_game_splash
-sleep 0.2
+poll 5 splash_drawn "$WORK/ready.png" || fail "$CASE: the splash drew nothing"
 sent=$(now_ms)
 xdotool keydown space
 wait_window_gone "$SPLASH" 5 || fail "the splash stayed while Space was held"

@@ -32,8 +32,7 @@ for CASE in alt+F4 wmctrl; do
   wait_window_gone "$SPLASH" 2 || fail "$CASE: the splash stayed"
   MAIN=$(wait_window "$MAIN_NAME" 5) || fail "$CASE: the game window did not follow"
   kill -0 "$GAME_PID" 2>/dev/null || fail "$CASE: the game ended"
-  press_key "$MAIN" Escape
-  wait_exit 2
+  end_game_with_esc "$MAIN" 10
   [[ $EXIT_STATUS == 0 ]] || fail "$CASE: Esc in the game gave exit status $EXIT_STATUS"
 done
 

@@ -17,16 +17,22 @@ status=0
 
 start_x 1920x1080
 start_game_window
-sleep 2
-screenshot "$MAIN" "$WORK/title.png"
-check_title "$WORK/title.png" 0 1 "window"
+# A Gravlith drifting over the title hides a point for a moment: the title
+# has to show whole in one screenshot at least; the last one taken says what
+# is missing when none does.
+poll 10 title_shown "$MAIN" || check_title "$WORK/title-poll.png" 0 1 "window"
 
+# The scaled title has been presented: the window has its new size and the
+# title is where the scaled picture puts it.
+scaled_title_shown() {
+  window_geometry "$MAIN" && [[ "${WIN_W}x$WIN_H" == 1280x720 ]] && screenshot "$MAIN" "$WORK/scaled.png" &&
+    (check_title "$WORK/scaled.png" 160 0.9375 "scaled window") 2>/dev/null
+}
 xdotool windowsize "$MAIN" 1280 720
-sleep 0.5
-window_geometry "$MAIN"
-[[ $WIN_W == 1280 && $WIN_H == 720 ]] || fail "resize gave ${WIN_W}x${WIN_H}"
-screenshot "$MAIN" "$WORK/scaled.png"
-check_title "$WORK/scaled.png" 160 0.9375 "scaled window"
+if ! poll 10 scaled_title_shown; then
+  [[ $WIN_W == 1280 && $WIN_H == 720 ]] || fail "resize gave ${WIN_W}x${WIN_H}"
+  check_title "$WORK/scaled.png" 160 0.9375 "scaled window"
+fi
 [[ $(lit_pixels "$WORK/scaled.png" 160x720+0+0) == 0 ]] || fail "left bar is not black"
 [[ $(lit_pixels "$WORK/scaled.png" 160x720+1120+0) == 0 ]] || fail "right bar is not black"
 echo "title screen: ok"
