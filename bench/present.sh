@@ -9,14 +9,6 @@ BENCH=$(realpath "${1:-build/release/bench/gravliths-present-bench}")
 shift || true
 [[ -x $BENCH ]] || { echo "present.sh: no benchmark at $BENCH; build it first" >&2; exit 2; }
 
-WORK=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 3840x2160x24 -nolisten tcp -noreset 3>"$WORK/display" >/dev/null 2>&1 &
-XVFB_PID=$!
-trap 'kill $XVFB_PID 2>/dev/null || true; rm -rf "$WORK"' EXIT
-for _ in $(seq 100); do
-  [[ -s $WORK/display ]] && break
-  sleep 0.05
-done
-[[ -s $WORK/display ]] || { echo "present.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$WORK/display")
+source bench/private_x.sh
+start_private_x 3840x2160
 "$BENCH" "$@"

@@ -18,15 +18,8 @@ VERSION=$(sed -n 's/^project(Gravliths VERSION \([0-9.]*\).*/\1/p' CMakeLists.tx
 [[ -n $VERSION ]] || { echo "startup.sh: no version in CMakeLists.txt" >&2; exit 2; }
 CAPTION="Gravliths (v$VERSION)"
 
-WORK=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$WORK/display" >/dev/null 2>&1 &
-XVFB_PID=$!
-trap 'kill $XVFB_PID 2>/dev/null || true; rm -rf "$WORK"' EXIT
-for _ in $(seq 100); do
-  [[ -s $WORK/display ]] && break
-  sleep 0.05
-done
-export DISPLAY=:$(head -n1 "$WORK/display")
+source bench/private_x.sh
+start_private_x 1920x1080
 
 summary() {
   sort -n | awk '{ v[NR] = $1 } END { printf "median %6.1f   fastest %6.1f   slowest %6.1f", v[int((NR + 1) / 2)], v[1], v[NR] }'

@@ -6,10 +6,12 @@ GAME=${1:?usage: test_x.sh GAME LAB}
 LAB=${2:?usage: test_x.sh GAME LAB}
 WORK=$(mktemp -d)
 XVFB_PID=
+WM_PID=
 GAME_PID=
 
 cleanup() {
   [[ -n $GAME_PID ]] && kill "$GAME_PID" 2>/dev/null || true
+  [[ -n $WM_PID ]] && kill "$WM_PID" 2>/dev/null || true
   [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
@@ -33,6 +35,14 @@ start_x() {
   done
   [[ -s $WORK/display ]] || fail "Xvfb did not start"
   export DISPLAY=:$(head -n1 "$WORK/display")
+}
+
+# Starts the window manager (openbox) on the private X server and waits
+# until it has taken charge of the screen.
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  WM_PID=$!
+  poll 10 window_manager_running || fail "the window manager did not start"
 }
 
 # Waits until a window with exactly this name is mapped; prints its id.

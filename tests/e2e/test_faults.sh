@@ -4,10 +4,7 @@
 # and closes cleanly from the window's close button.
 source "$(dirname "$0")/lib.sh"
 start_x 1920x1080
-openbox >/dev/null 2>&1 &
-WM_PID=$!
-trap 'kill $WM_PID 2>/dev/null || true; cleanup' EXIT
-poll 10 window_manager_running || fail "the window manager did not start"
+start_window_manager
 
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$WORK/audio.raw
 start_game_window

@@ -6,58 +6,23 @@
 # still ends it at once.
 source "$(dirname "$0")/lib.sh"
 start_x 1920x1080
-openbox >/dev/null 2>&1 &
-WM_PID=$!
-trap 'kill $WM_PID 2>/dev/null || true; cleanup' EXIT
-end=$((SECONDS + 10))
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-  ((SECONDS < end)) || fail "the window manager did not start"
-  sleep 0.05
-done
+start_window_manager
 start_game_window
 
-# Waits until the window has this geometry "X,Y WxH"; fails with what it had.
-wait_geometry() {
-  local id=$1 want=$2 end=$((SECONDS + 5)) have
-  while ((SECONDS < end)); do
-    window_geometry "$id"
-    have="$WIN_X,$WIN_Y ${WIN_W}x$WIN_H"
-    [[ $have == "$want" ]] && return 0
-    sleep 0.02
-  done
-  fail "$CASE: the window is at $have, not $want"
+# The window has the geometry "X,Y WxH".
+at_geometry() { window_geometry "$1" && [[ "$WIN_X,$WIN_Y ${WIN_W}x$WIN_H" == "$2" ]]; }
+expect_geometry() {
+  poll 5 at_geometry "$MAIN" "$1" || fail "$CASE: the window is at $WIN_X,$WIN_Y ${WIN_W}x$WIN_H, not $1"
 }
 
-xdotool windowsize "$MAIN" 1280 720
-end=$((SECONDS + 5))
-until window_geometry "$MAIN" && [[ "${WIN_W}x$WIN_H" == 1280x720 ]]; do
-  ((SECONDS < end)) || fail "the window did not take 1280 x 720"
-  sleep 0.02
-done
-WINDOWED="$WIN_X,$WIN_Y 1280x720"
+# A screenshot of the game window passes a check, a command given the
+# picture. The first frames at a new size may still be on their way, so the
+# picture is looked at until it passes, and a last failing one is reported.
+picture_passes() { screenshot "$MAIN" "$WORK/shot.png" && ("$@" "$WORK/shot.png") 2>/dev/null; }
+expect_picture() { poll 3 picture_passes "$@" || "$@" "$WORK/shot.png"; }
 
 # The title screen in the window: the picture at 0.9375 between bars of 160.
-check_title_windowed() { check_title "$1" 160 0.9375 "${CASE:-the window}"; }
-
-# The title screen, once the intro is over.
-end=$((SECONDS + 10))
-until screenshot "$MAIN" "$WORK/windowed.png" && (check_title_windowed "$WORK/windowed.png") 2>/dev/null; do
-  ((SECONDS < end)) || fail "the title screen did not come"
-  sleep 0.1
-done
-
-# Waits until a screenshot of the game window passes a check (a command
-# given the picture), 3 s at most, as the first frames at a new size may still
-# be on their way; fails with the check's complaint.
-wait_picture() {
-  local end=$((SECONDS + 3)) why
-  while true; do
-    screenshot "$MAIN" "$WORK/shot.png"
-    why=$( ("$@" "$WORK/shot.png") 2>&1) && return 0
-    ((SECONDS < end)) || fail "${why#FAIL: }"
-    sleep 0.05
-  done
-}
+windowed_picture() { check_title "$1" 160 0.9375 "$CASE, in the window"; }
 
 # The 1440 x 1080 picture between bars of 240, still the title screen.
 fullscreen_picture() {
@@ -66,13 +31,19 @@ fullscreen_picture() {
   check_title "$1" 240 1.40625 "$CASE, in fullscreen"
 }
 
+CASE="1280 x 720"
+xdotool windowsize "$MAIN" 1280 720
+poll 5 resized_to "$MAIN" 1280x720 || fail "the window did not take 1280 x 720"
+WINDOWED="$WIN_X,$WIN_Y 1280x720"
+poll 10 picture_passes windowed_picture || fail "the title screen did not come"
+
 for CASE in F11 alt+Return; do
   press_key "$MAIN" "$CASE"
-  wait_geometry "$MAIN" "0,0 1920x1080"
-  wait_picture fullscreen_picture
+  expect_geometry "0,0 1920x1080"
+  expect_picture fullscreen_picture
   press_key "$MAIN" "$CASE"
-  wait_geometry "$MAIN" "$WINDOWED"
-  wait_picture check_title_windowed
+  expect_geometry "$WINDOWED"
+  expect_picture windowed_picture
 done
 
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on the fullscreen keys"

@@ -4,27 +4,14 @@
 # a real request to end the program, a signal, ends it from the splash.
 source "$(dirname "$0")/lib.sh"
 start_x 1920x1080
-openbox >/dev/null 2>&1 &
-WM_PID=$!
-trap 'kill $WM_PID 2>/dev/null || true; cleanup' EXIT
-end=$((SECONDS + 10))
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-  ((SECONDS < end)) || fail "the window manager did not start"
-  sleep 0.05
-done
+start_window_manager
 
-# Waits until the window manager has given this window the focus.
-wait_focus() {
-  local end=$((SECONDS + 5))
-  until [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; do
-    ((SECONDS < end)) || fail "$CASE: the window never got the focus"
-    sleep 0.02
-  done
-}
+# The window manager has given this window the focus.
+focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 
 for CASE in alt+F4 wmctrl; do
   start_game_splash
-  wait_focus "$SPLASH"
+  poll 5 focused "$SPLASH" || fail "$CASE: the splash never got the focus"
   case $CASE in
     alt+F4) xdotool key alt+F4 ;;
     wmctrl) wmctrl -i -c "$SPLASH" ;;

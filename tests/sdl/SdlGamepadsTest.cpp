@@ -87,41 +87,52 @@ TEST_F(SdlGamepadsTest, ControllersComeAndGoAndEachIsReadOnItsOwn) {
   EXPECT_TRUE(Pump().empty());
 }
 
-// Each button and axis SDL names reaches the state as the button or axis of
-// the same name.
-TEST_F(SdlGamepadsTest, ButtonsAndAxesArriveUnderTheirNames) {
+// Every control of a pad, moved on its own through SDL, reaches the game as
+// the keys the mapping gives it, and the controls with no part in the game
+// as none.
+TEST_F(SdlGamepadsTest, EachControlReachesTheGameAsItsKeys) {
   SDL_Joystick* Stick = Plug();
   Pump();
+  constexpr TPadKeys None{}, Left{true}, Right{false, true}, Thrust{false, false, true},
+      Fire{false, false, false, true}, Hyper{false, false, false, false, true},
+      Start{false, false, false, false, false, true}, FireAndStart{false, false, false, true, false, true};
   const struct {
-    SDL_GameControllerButton Sdl;
-    TGamepadState::TButton Button;
-  } Buttons[] = {
-      {SDL_CONTROLLER_BUTTON_A, TGamepadState::ButtonA},
-      {SDL_CONTROLLER_BUTTON_B, TGamepadState::ButtonB},
-      {SDL_CONTROLLER_BUTTON_X, TGamepadState::ButtonX},
-      {SDL_CONTROLLER_BUTTON_Y, TGamepadState::ButtonY},
-      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, TGamepadState::LeftShoulder},
-      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, TGamepadState::RightShoulder},
-      {SDL_CONTROLLER_BUTTON_START, TGamepadState::Start},
-      {SDL_CONTROLLER_BUTTON_DPAD_UP, TGamepadState::DPadUp},
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, TGamepadState::DPadLeft},
-      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, TGamepadState::DPadRight},
-      {SDL_CONTROLLER_BUTTON_BACK, TGamepadState::TButton{}},
-      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, TGamepadState::TButton{}},
+    const char* Name;
+    bool Axis;
+    int Control;  // an SDL_GameControllerButton or SDL_GameControllerAxis
+    int16_t Value;
+    TPadKeys Keys;
+    int16_t Rest = 0;  // a trigger rests at the bottom of the raw range
+  } Cases[] = {
+      {"A", false, SDL_CONTROLLER_BUTTON_A, 1, FireAndStart},
+      {"B", false, SDL_CONTROLLER_BUTTON_B, 1, Thrust},
+      {"X", false, SDL_CONTROLLER_BUTTON_X, 1, Hyper},
+      {"Y", false, SDL_CONTROLLER_BUTTON_Y, 1, Hyper},
+      {"left shoulder", false, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1, Hyper},
+      {"right shoulder", false, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1, Hyper},
+      {"Start", false, SDL_CONTROLLER_BUTTON_START, 1, Start},
+      {"d-pad up", false, SDL_CONTROLLER_BUTTON_DPAD_UP, 1, Thrust},
+      {"d-pad left", false, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1, Left},
+      {"d-pad right", false, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1, Right},
+      {"d-pad down", false, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1, None},
+      {"Back", false, SDL_CONTROLLER_BUTTON_BACK, 1, None},
+      {"left stick left", true, SDL_CONTROLLER_AXIS_LEFTX, -32768, Left},
+      {"left stick right", true, SDL_CONTROLLER_AXIS_LEFTX, 32767, Right},
+      {"left stick up", true, SDL_CONTROLLER_AXIS_LEFTY, -32768, Thrust},
+      {"right trigger", true, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767, Fire, -32768},
+      {"left trigger", true, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767, None, -32768},
+      {"right stick", true, SDL_CONTROLLER_AXIS_RIGHTX, -32768, None},
   };
-  for (const auto& Case : Buttons) {
-    SDL_JoystickSetVirtualButton(Stick, Case.Sdl, 1);
-    EXPECT_EQ(Pump()[0].Buttons, static_cast<uint32_t>(Case.Button)) << SDL_GameControllerGetStringForButton(Case.Sdl);
-    SDL_JoystickSetVirtualButton(Stick, Case.Sdl, 0);
+  for (const auto& Case : Cases) {
+    const auto Move = [&](int16_t Value) {
+      if (Case.Axis)
+        SDL_JoystickSetVirtualAxis(Stick, Case.Control, Value);
+      else
+        SDL_JoystickSetVirtualButton(Stick, Case.Control, static_cast<Uint8>(Value));
+    };
+    Move(Case.Value);
+    EXPECT_EQ(PadKeysOf(Pump()), Case.Keys) << Case.Name;
+    Move(Case.Rest);
   }
-  EXPECT_EQ(Pump()[0].Buttons, 0u);
-
-  SDL_JoystickSetVirtualAxis(Stick, SDL_CONTROLLER_AXIS_LEFTX, 12345);
-  SDL_JoystickSetVirtualAxis(Stick, SDL_CONTROLLER_AXIS_LEFTY, -23456);
-  SDL_JoystickSetVirtualAxis(Stick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
-  SDL_JoystickSetVirtualAxis(Stick, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
-  const TGamepadState State = Pump()[0];
-  EXPECT_EQ(State.LeftX, 12345);
-  EXPECT_EQ(State.LeftY, -23456);
-  EXPECT_EQ(State.RightTrigger, 32767);
+  EXPECT_EQ(PadKeysOf(Pump()), None);
 }

@@ -15,11 +15,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/lib.sh" "$WRAPPER_DIR/gravliths
 export WINEDEBUG=-all
 WINE_OVERRIDES="mscoree=;mshtml="  # no .NET or browser engine to install
 export WINEDLLOVERRIDES=$WINE_OVERRIDES
-WM_PID=
 
 stop_wine() {
   [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] && "$WINE_BIN/wineserver" -k 2>/dev/null || true
-  [[ -n $WM_PID ]] && kill "$WM_PID" 2>/dev/null || true
   cleanup
   rm -rf "$WRAPPER_DIR"
 }
@@ -33,13 +31,6 @@ wait_for() {
     ((SECONDS < end)) || return 1
     sleep 0.05
   done
-}
-
-# Starts openbox on the X server and waits until it manages the screen.
-start_window_manager() {
-  openbox >/dev/null 2>&1 &
-  WM_PID=$!
-  wait_for 10 wmctrl -m >/dev/null || fail "openbox did not start"
 }
 
 # Makes a fresh Wine prefix and keeps its wineserver running until the test
