@@ -175,13 +175,21 @@ var GravlithsPage = (function () {
     if (navigator.getAutoplayPolicy) return navigator.getAutoplayPolicy('audiocontext') === 'allowed';
     return !navigator.userActivation;
   }
+  // False when the browser gives no context that can run the worklet (audio
+  // worklets need a secure page: https, or this machine's own address).
   function makeContext(sampleRate) {
+    var context;
     try {
-      audio.context = new AudioContext({ sampleRate: sampleRate });
+      context = new AudioContext({ sampleRate: sampleRate });
     } catch (e) {
       return false;
     }
-    audio.ready = audio.context.audioWorklet.addModule('AudioWorklet.js');
+    if (!context.audioWorklet) {
+      context.close();
+      return false;
+    }
+    audio.context = context;
+    audio.ready = context.audioWorklet.addModule('AudioWorklet.js');
     return true;
   }
   function refill(buffer) {
@@ -231,6 +239,7 @@ var GravlithsPage = (function () {
     if (!audio.playing) return;
     if (!audio.context) {
       if (makeContext(audio.sampleRate)) connect();
+      else audio.playing = false;
     } else if (audio.context.state === 'suspended' && !document.hidden) {
       audio.context.resume();
     }
