@@ -152,6 +152,7 @@ async def check_game(browser, server, reference):
     await browser.send("Target.activateTarget", targetId=other.target)
     await page.wait_for("the hidden tab to suspend its sound", lambda: page.evaluate(
         "document.hidden && soundTap.contexts[0].state === 'suspended'"))
+    await other.animation_frames(10)  # a request the worklet sent before it stopped is answered
     before = await sound_blocks(page)
     await other.animation_frames(30)
     if await sound_blocks(page) != before:
