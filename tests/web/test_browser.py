@@ -1,7 +1,7 @@
 """The browser program in headless Chromium: the splash, the title screen
 pixel for pixel as the lab draws it, Enter starting a game, sound while
 thrusting, silence while the tab is hidden, the end screen after Esc and a
-fresh start after it, the splash black and the game silent when the browser
+fresh start after it, keys let go with a hidden tab, the splash black and the game silent when the browser
 can neither decode the picture nor make sound, sound from the first key in a
 browser that wants a gesture for it, and not one complaint from the page
 throughout.
@@ -32,17 +32,26 @@ ESCAPE = ("Escape", "Escape", 27)
 UP = ("ArrowUp", "ArrowUp", 38)
 LETTER_X = ("x", "KeyX", 88)
 
-# Counts the blocks of sound the page sends its worklet and keeps the audio
-# contexts it makes, before any of the page's own scripts run.
+# Notes each block of sound the page sends its worklet, whether it is loud
+# and whether it carries the thrust (noise on every fourth sample only: the
+# jumps there stand out of the rest of the signal), and keeps the audio
+# contexts the page makes, before any of the page's own scripts run.
 SOUND_TAP = """
-window.soundTap = { blocks: [], contexts: [] };
+window.soundTap = { blocks: [], thrust: [], contexts: [] };
 (function () {
+  function jumps(block, phase) {
+    var sum = 0;
+    for (var i = phase + 4; i + 1 < block.length; i += 4)
+      sum += Math.abs(block[i] - (block[i - 1] + block[i + 1]) / 2);
+    return sum;
+  }
   var post = MessagePort.prototype.postMessage;
   MessagePort.prototype.postMessage = function (message) {
     if (message instanceof Float32Array) {
       var loud = false;
       for (var i = 0; i < message.length && !loud; i++) loud = message[i] !== 0;
       soundTap.blocks.push(loud);
+      soundTap.thrust.push(jumps(message, 0) > 1 && jumps(message, 0) > 4 * jumps(message, 2));
     }
     return post.apply(this, arguments);
   };
@@ -142,8 +151,7 @@ async def check_game(browser, server, reference):
     await page.wait_for("the ship", stage.ship_shown)
     await page.key(*UP, down=True)
     await page.wait_for("the sound of thrust", lambda: page.evaluate(
-        "soundTap.blocks.length >= 8 && soundTap.blocks.slice(-8).every(function (loud) { return loud; })"))
-    await page.key(*UP, down=False)
+        "soundTap.thrust.length >= 4 && soundTap.thrust.slice(-4).every(function (thrust) { return thrust; })"))
 
     # A tab whose focus is emulated counts as shown: the emulation ends while
     # another tab hides this one.
@@ -161,6 +169,16 @@ async def check_game(browser, server, reference):
     await page.send("Emulation.setFocusEmulationEnabled", enabled=True)
     await page.wait_for("the sound to come back", lambda: page.evaluate(
         "!document.hidden && soundTap.contexts[0].state === 'running' && soundTap.blocks.length > %d" % before))
+    # Up went down before the tab was hidden and has not come up since: the
+    # hidden page let it go. Past the blocks computed before the tab was
+    # hidden (the worklet's two and the stream's four), the thrust is gone.
+    fresh = before + 2 + 4 + 4
+    await page.wait_for("sound after the tab came back", lambda: page.evaluate(
+        "soundTap.thrust.length >= %d" % (fresh + 16)))
+    if await page.evaluate("soundTap.thrust.slice(%d, %d).some(function (thrust) { return thrust; })"
+                           % (fresh, fresh + 16)):
+        raise Failure("the ship still thrusts: the hidden tab kept the key down")
+    await page.key(*UP, down=False)
 
     await page.press(*ESCAPE)
     await page.wait_for("the end screen", stage.end_shown)
