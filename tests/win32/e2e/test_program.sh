@@ -43,6 +43,9 @@ game_started() {
   screenshot "$MAIN" "$WORK/play.png" && (($(lit_pixels "$WORK/play.png" 40x40+492+362) > 20)) &&
     (($(white_pixels "$WORK/play.png" 18x26+43+63) > 0))
 }
+title_at_one_to_one() {
+  screenshot "$MAIN" "$WORK/title.png" && (check_title "$WORK/title.png" 0 1 "window") >/dev/null 2>&1
+}
 # The title in full screen: 1920 x 1080 takes the picture at 1080 / 768 =
 # 1.40625, between bars of 240 px.
 full_screen_title() {
@@ -71,8 +74,9 @@ MAIN=$(wait_window "$MAIN_NAME" 15) || fail "the game window did not appear"
 window_geometry "$MAIN"
 [[ "$WIN_W $WIN_H" == "1024 768" ]] || fail "client area ${WIN_W}x$WIN_H, not 1024 x 768"
 focus_window "$MAIN"
-wait_for 10 window_pixel_is "$MAIN" 332 220 255,255,255 || fail "the title screen did not appear"
-screenshot "$MAIN" "$WORK/title.png"
+# A Gravlith drifting over the title can hide a point for a moment: the
+# title is looked at until it shows whole, then checked once more.
+wait_for 10 title_at_one_to_one || true
 check_title "$WORK/title.png" 0 1 "window"
 
 wait_for 10 sound_grows_past 4096 || fail "no sound reached $SOUND"
