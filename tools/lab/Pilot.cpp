@@ -18,7 +18,6 @@ constexpr double ShotSpeed = 560;
 constexpr double ShotShare = 0.35;  // of the ship's velocity that a shot carries
 constexpr double Muzzle = 18;       // a shot starts this far ahead of the ship
 constexpr double ShotFlight = 1.0;  // seconds a shot surely flies
-constexpr int ShotLimit = 4;
 constexpr double HullMargin = 10;  // how near a rim may come to the ship's centre
 constexpr double SaucerShotReach = 11;
 constexpr double ShotMargin = 3;    // a shot hits this far beyond a rim
@@ -211,7 +210,7 @@ void TPilot::Fly() {
 
   int ShotsInFlight = 0;
   for (const TBullet& Shot : FWorld.FBullets) ShotsInFlight += Shot.Active && !Shot.FromUFO;
-  if (Target && !FFiredLastFrame && ShotsInFlight < ShotLimit &&
+  if (Target && !FFiredLastFrame && ShotsInFlight < ShipShotLimit &&
       std::abs(TurnBetween(Ship.Angle, Aim.Angle)) < Aim.Tolerance)
     FDown.push_back(vkSpace);
 }
