@@ -9,6 +9,11 @@ namespace {
 using TPixelQuad = uint32_t __attribute__((vector_size(16)));
 constexpr size_t PixelsPerQuad = sizeof(TPixelQuad) / sizeof(uint32_t);
 
+// From this many bytes on, the processor's own string store is the fastest
+// fill, as it is for memset: it writes whole cache lines at a time, but takes
+// a while to start.
+constexpr size_t StringStoreBytes = 2048;
+
 }  // namespace
 
 void FillPixels(uint32_t* First, size_t Count, uint32_t Pixel) {
@@ -17,6 +22,12 @@ void FillPixels(uint32_t* First, size_t Count, uint32_t Pixel) {
     std::memset(First, static_cast<int>(LowByte), Count * sizeof(uint32_t));
     return;
   }
+#if defined(__x86_64__) || defined(__i386__)
+  if (Count * sizeof(uint32_t) >= StringStoreBytes) {
+    asm volatile("rep stosl" : "+D"(First), "+c"(Count) : "a"(Pixel) : "memory");
+    return;
+  }
+#endif
   const TPixelQuad Quad = TPixelQuad{} + Pixel;
   size_t I = 0;
   for (; I + PixelsPerQuad <= Count; I += PixelsPerQuad) std::memcpy(First + I, &Quad, sizeof Quad);
