@@ -50,6 +50,7 @@ TWin32WaveDevice::~TWin32WaveDevice() {
       if (Owner) UnprepareHeader(Device, *Owner);
     Close(Device);
   }
+  if (FHandBack.joinable()) StopHandBack();  // a device that would not close
   if (FWake) CloseHandle(FWake);
   DeleteCriticalSection(&FLock);
 }
@@ -154,12 +155,7 @@ int TWin32WaveDevice::Close(TWaveHandle Device) {
   if (Result != MMSYSERR_NOERROR) return static_cast<int>(Result);
   // The system calls back no more; once the hand-back thread has ended, no
   // finished buffer reaches the stream either.
-  {
-    const TCriticalSectionLock Lock(FLock);
-    FStopping = true;
-  }
-  SetEvent(FWake);
-  FHandBack.join();
+  StopHandBack();
   FWave = nullptr;
   {
     const TCriticalSectionLock Lock(FLock);
@@ -171,6 +167,15 @@ int TWin32WaveDevice::Close(TWaveHandle Device) {
   if (FCallback) FCallback(Device, WaveCloseMessage, FInstance, 0, 0);
   FCallback = nullptr;
   return WaveNoError;
+}
+
+void TWin32WaveDevice::StopHandBack() {
+  {
+    const TCriticalSectionLock Lock(FLock);
+    FStopping = true;
+  }
+  SetEvent(FWake);
+  FHandBack.join();
 }
 
 // On the system's thread, or inside waveOutReset and waveOutClose on the

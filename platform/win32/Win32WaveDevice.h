@@ -37,6 +37,7 @@ private:
   static void CALLBACK DeviceCallback(HWAVEOUT Wave, UINT Message, DWORD_PTR Instance, DWORD_PTR Param1,
                                       DWORD_PTR Param2);
   void HandBackLoop();
+  void StopHandBack();
   bool IsOpen(TWaveHandle Device) const { return FWave != nullptr && Device == DeviceHandle(); }
   TWaveHandle DeviceHandle() const { return reinterpret_cast<TWaveHandle>(FWave); }
   // The slot of a header, or a free one; HeaderCapacity when there is none.
