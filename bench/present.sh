@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The SDL backend's presentation cost per frame at 1024 x 768, 1920 x 1080 and
-# 3840 x 2160, under a private Xvfb large enough for the largest. "Time" is
-# the wall clock per frame, "CPU" the main thread's own time.
+# 3840 x 2160, under a private Xvfb large enough for the largest, beside the
+# earlier picture path that composed the picture on the CPU. "Time" is the
+# wall clock per frame, "CPU" the main thread's own time.
 # Usage: bench/present.sh [BENCH] [extra Google Benchmark arguments...]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,8 +1,12 @@
 // The main thread's cost of putting one frame on the screen through the SDL
 // backend, at three client sizes: from the finished back buffer to the
-// presented window. Needs a display; bench/present.sh brings up a private one.
+// presented window. Beside it the picture path the window had before it left
+// the scaling to its renderer: the picture composed on the CPU into a buffer
+// of the client's size, all of which was uploaded. Needs a display;
+// bench/present.sh brings up a private one.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,11 +14,14 @@
 #include "app/Unit1.h"
 #include "bench/BusyWorld.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "render/Presentation.h"
 #include "render/Scene.h"
 
 namespace {
 
-void BM_PresentFrame(benchmark::State& State) {
+// Opens the game window at the benchmark's client size with a busy frame in
+// its back buffer, then times Present once an iteration.
+void TimePresentation(benchmark::State& State, const std::function<void(TForm1&, int Width, int Height)>& Present) {
   const int Width = static_cast<int>(State.range(0)), Height = static_cast<int>(State.range(1));
   TSdlPlatform Platform;
   if (const std::string Error = Platform.Initialize(); !Error.empty()) {
@@ -47,12 +54,30 @@ void BM_PresentFrame(benchmark::State& State) {
   PrepareBusyWorld(Form.FWorld, Form.FGame);
   RenderScene(Form.FWorld, *Form.FCanvas);
   for (auto _ : State) {
-    Form.PresentFrame();
+    Present(Form, Width, Height);
     while (Platform.PollEvent(Event)) {
     }
   }
 }
 
+void BM_PresentFrame(benchmark::State& State) {
+  TimePresentation(State, [](TForm1& Form, int, int) { Form.PresentFrame(); });
+}
+
+void BM_PresentComposedOnCpu(benchmark::State& State) {
+  TCompositor Compositor;
+  TBitmap Screen;
+  TimePresentation(State, [&](TForm1& Form, int Width, int Height) {
+    Compositor.Compose(*Form.FBackBuffer, PictureRect(Width, Height), Screen, Width, Height);
+    Form.Window().Present(Screen, TRect{0, 0, Width, Height});
+  });
+}
+
 }  // namespace
 
 BENCHMARK(BM_PresentFrame)->Args({1024, 768})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentComposedOnCpu)
+    ->Args({1024, 768})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
