@@ -76,29 +76,21 @@ int64_t TWebPlatform::PerformanceCounter() {
 
 int TWebPlatform::RunProgram(const std::function<TProgramStep()>& Start) {
   FStart = Start;
-  FStep = FStart();
-  emscripten_set_main_loop_arg([](void* Self) { static_cast<TWebPlatform*>(Self)->AnimationFrame(); }, this, 0,
-                               true);
+  StartProgram(true);
   return 0;  // not reached: the page goes on running the steps
 }
 
-void TWebPlatform::AnimationFrame() {
-  if (FStep) {
-    if (FStep()) Ended();
-    return;
-  }
-  TEvent Event;
-  while (PollEvent(Event))
-    if (Event.Kind == TEvent::Paint) GravlithsWebShowEnd();
-  if (!FAgain) return;
-  FAgain = false;
+void TWebPlatform::StartProgram(bool SimulateEndlessLoop) {
+  FEventCount = 0;
   FStep = FStart();
+  emscripten_set_main_loop_arg([](void* Self) { static_cast<TWebPlatform*>(Self)->AnimationFrame(); }, this, 0,
+                               SimulateEndlessLoop);
 }
 
-void TWebPlatform::Ended() {
+void TWebPlatform::AnimationFrame() {
+  if (!FStep().has_value()) return;
   FStep = nullptr;
-  FEventCount = 0;
-  FAgain = false;
+  emscripten_cancel_main_loop();
   GravlithsWebShowEnd();
 }
 
@@ -107,8 +99,10 @@ EM_BOOL TWebPlatform::OnKeyDown(int, const EmscriptenKeyboardEvent* Event, void*
   const int Key = VirtualKeyOf(Event->key, Event->code);
   Platform.FKeys.Press(Event->code, Key);
   if (!Event->repeat) {
-    Platform.Push({TEvent::KeyDown, Key});
-    if (!Platform.FStep) Platform.FAgain = true;
+    if (Platform.FStep)
+      Platform.Push({TEvent::KeyDown, Key});
+    else
+      Platform.StartProgram(false);
   }
   return IsGameKey(Key);
 }
@@ -123,8 +117,10 @@ EM_BOOL TWebPlatform::OnMouseUp(int, const EmscriptenMouseEvent* Event, void* Se
   constexpr unsigned short LeftButton = 0;
   if (Event->button != LeftButton) return false;
   auto& Platform = *static_cast<TWebPlatform*>(Self);
-  Platform.Push({TEvent::Click, 0});
-  if (!Platform.FStep) Platform.FAgain = true;
+  if (Platform.FStep)
+    Platform.Push({TEvent::Click, 0});
+  else
+    Platform.StartProgram(false);
   return false;
 }
 

@@ -37,16 +37,18 @@ public:
   void Sleep(uint32_t) override {}
 
   // Returns at once: the steps run on the animation frames. When the
-  // program has ended, the page says so, and a key or a click starts it
-  // afresh, as a new launch would.
+  // program has ended, so has the loop, and the page says so; a key or a
+  // click starts the program afresh, as a new launch would.
   int RunProgram(const std::function<TProgramStep()>& Start) override;
 
 private:
   static constexpr int64_t CounterFrequency = 1'000'000;  // microseconds
 
   void Push(const TEvent& Event);
+  // Starts the program and its loop of steps; simulating an endless loop
+  // unwinds the caller, as a call from the program's start wants.
+  void StartProgram(bool SimulateEndlessLoop);
   void AnimationFrame();
-  void Ended();
 
   static EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* Event, void* Self);
   static EM_BOOL OnKeyUp(int, const EmscriptenKeyboardEvent* Event, void* Self);
@@ -64,6 +66,5 @@ private:
   TClientSize FPaintedSize;  // the stage's size when last drawn
 
   std::function<TProgramStep()> FStart;
-  TProgramStep FStep;     // empty once the program has ended
-  bool FAgain = false;    // a key or click since the program ended
+  TProgramStep FStep;  // empty once the program has ended
 };

@@ -22,6 +22,7 @@ var GravlithsPage = (function () {
     if (deviceSize.ratio !== (window.devicePixelRatio || 1)) deviceSize = measureNow();
     return deviceSize;
   }
+  var endShown = false;  // the end screen, drawn again when the stage changes
   var resizeWatch = new ResizeObserver(function (entries) {
     var entry = entries[entries.length - 1];
     var exact = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
@@ -31,6 +32,7 @@ var GravlithsPage = (function () {
       measured.height = exact.blockSize;
     }
     deviceSize = measured;
+    if (endShown) showEnd();
   });
   try {
     resizeWatch.observe(stage, { box: 'device-pixel-content-box' });
@@ -39,6 +41,7 @@ var GravlithsPage = (function () {
   }
 
   function setCanvasSize(width, height) {
+    endShown = false;
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
   }
@@ -142,6 +145,7 @@ var GravlithsPage = (function () {
     context.fillText('Gravliths has ended.', size.width / 2, size.height / 2 - 16 * scale);
     context.font = 16 * scale + 'px sans-serif';
     context.fillText('Press a key or click to play again.', size.width / 2, size.height / 2 + 16 * scale);
+    endShown = true;
   }
 
   // The browser decodes; done gets the RGBA pixels and the size, or null.
