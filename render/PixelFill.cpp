@@ -9,10 +9,12 @@ namespace {
 using TPixelQuad = uint32_t __attribute__((vector_size(16)));
 constexpr size_t PixelsPerQuad = sizeof(TPixelQuad) / sizeof(uint32_t);
 
+#if defined(__x86_64__) || defined(__i386__)
 // From this many bytes on, the processor's own string store is the fastest
 // fill, as it is for memset: it writes whole cache lines at a time, but takes
 // a while to start.
 constexpr size_t StringStoreBytes = 2048;
+#endif
 
 }  // namespace
 
