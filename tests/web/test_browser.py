@@ -1,7 +1,8 @@
 """The browser program in headless Chromium: the splash, the title screen
 pixel for pixel as the lab draws it, Enter starting a game, sound while
 thrusting, silence while the tab is hidden, the end screen after Esc and a
-fresh start after it, keys let go with a hidden tab, the splash black and the game silent when the browser
+fresh start after it, keys let go with a hidden tab, the browser kept from
+acting on the game's keys (but not on others), the splash black and the game silent when the browser
 can neither decode the picture nor make sound, sound from the first key in a
 browser that wants a gesture for it, and not one complaint from the page
 throughout.
@@ -189,6 +190,25 @@ async def check_game(browser, server, reference):
     return page.complaints + other.complaints
 
 
+# Whether the page keeps the browser's own action for a key from happening.
+KEY_ACTION_PREVENTED = """
+(function (key, code) {
+  var down = new KeyboardEvent('keydown', { key: key, code: code, cancelable: true });
+  window.dispatchEvent(down);
+  window.dispatchEvent(new KeyboardEvent('keyup', { key: key, code: code, cancelable: true }));
+  return down.defaultPrevented;
+})(%r, %r)
+"""
+
+
+async def check_key_actions(page):
+    """The game's keys do not scroll or act in the browser; others do."""
+    for key, code, prevented in ((" ", "Space", True), ("ArrowDown", "ArrowDown", True), ("w", "KeyW", True),
+                                 ("F5", "F5", False), ("r", "KeyR", False), ("Tab", "Tab", False)):
+        if await page.evaluate(KEY_ACTION_PREVENTED % (key, code)) != prevented:
+            raise Failure("the browser's action for %s is %s" % (code, "kept" if prevented else "prevented"))
+
+
 async def check_bad_environment(browser, server, reference):
     page, stage = await open_game(browser, server, NO_SOUND_NO_PICTURES)
     await page.wait_for("a black splash with its title line", lambda: stage.splash_shown(False))
@@ -199,6 +219,7 @@ async def check_bad_environment(browser, server, reference):
     await page.wait_for("a canvas of the stage's device pixels", lambda: page.evaluate(
         "document.getElementById('screen').width === 2048 && document.getElementById('screen').height === 1536"))
     await page.wait_for("the title at two device pixels a page pixel", lambda: stage.title_matches(reference, 2))
+    await check_key_actions(page)
     return page.complaints
 
 
