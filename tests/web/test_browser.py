@@ -2,10 +2,10 @@
 pixel for pixel as the lab draws it, Enter starting a game, sound while
 thrusting, silence while the tab is hidden, the end screen after Esc and a
 fresh start after it, keys let go with a hidden tab, the browser kept from
-acting on the game's keys (but not on others), the splash black and the game silent when the browser
-can neither decode the picture nor make sound, sound from the first key in a
-browser that wants a gesture for it, and not one complaint from the page
-throughout.
+acting on the game's keys (but not on others), the splash black and the game
+silent when the browser can neither decode the picture nor make sound, sound
+from the first key in a browser that wants a gesture for it, and not one
+complaint from the page throughout.
 
 usage: test_browser.py SITE_FOLDER GRAVLITHS_LAB"""
 
