@@ -7,7 +7,7 @@
 namespace {
 
 // The sample period: every phase step, glide and siren ramp multiplies by it.
-constexpr double R = 1.0 / 22050;
+constexpr double R = 1.0 / TSynth::SampleRate;
 constexpr double TwoPi = 2 * std::numbers::pi;
 // A one-shot voice and the siren sound while their level is above this.
 constexpr double Audible = 0.001;

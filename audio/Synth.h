@@ -9,6 +9,9 @@
 // state, guarded by FAudioLock, and in the five game flags, read as atomics.
 class TSynth {
 public:
+  // Samples per second of everything the synthesizer writes.
+  static constexpr uint32_t SampleRate = 22050;
+
   explicit TSynth(const TSynthFlags& Flags) : FFlags(Flags) {}
 
   void TriggerShipLaser();
@@ -17,7 +20,7 @@ public:
   // BeatToggle is the tempo's toggle after it has been inverted.
   void TriggerHeartbeat(bool BeatToggle);
 
-  // Writes Count signed 16-bit mono samples at 22050 Hz; nothing when
+  // Writes Count signed 16-bit mono samples at SampleRate; nothing when
   // Count <= 0. Holds FAudioLock for the whole block; allocates nothing.
   void FillAudioBuffer(int16_t* Buffer, int32_t Count);
 

@@ -6,20 +6,19 @@ namespace {
 
 constexpr uint32_t BufferBytes = TWaveOut::BufferSamples * sizeof(int16_t);
 
-// Mono 16-bit PCM at 22050 samples per second.
-TWaveFormat StreamFormat() {
+}  // namespace
+
+TWaveFormat TWaveOut::StreamFormat() {
   TWaveFormat Format{};
   Format.FormatTag = WaveFormatPcm;
   Format.Channels = 1;
-  Format.SamplesPerSec = 22050;
-  Format.AvgBytesPerSec = 44100;
-  Format.BlockAlign = 2;
-  Format.BitsPerSample = 16;
+  Format.SamplesPerSec = TSynth::SampleRate;
+  Format.BitsPerSample = 8 * sizeof(int16_t);
+  Format.BlockAlign = Format.Channels * sizeof(int16_t);
+  Format.AvgBytesPerSec = Format.SamplesPerSec * Format.BlockAlign;
   Format.ExtraSize = 0;
   return Format;
 }
-
-}  // namespace
 
 void TWaveOut::InitAudio(TWaveDevice& Device) {
   if (FWaveOut != 0) return;  // already running: a second open would lose the device

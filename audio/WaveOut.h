@@ -16,6 +16,9 @@ public:
   static constexpr int BufferCount = 4;
   static constexpr int32_t BufferSamples = 512;
 
+  // Mono 16-bit PCM at the synthesizer's sample rate.
+  static TWaveFormat StreamFormat();
+
   explicit TWaveOut(TSynth& Synth) : FSynth(Synth) {}
   ~TWaveOut() { DoneAudio(); }
   TWaveOut(const TWaveOut&) = delete;

@@ -14,7 +14,7 @@ constexpr int32_t BlockSamples = 512;
 void CountRealTime(benchmark::State& State) {
   State.SetItemsProcessed(State.iterations() * BlockSamples);
   State.counters["x_realtime"] =
-      benchmark::Counter(static_cast<double>(State.iterations()) * BlockSamples / 22050, benchmark::Counter::kIsRate);
+      benchmark::Counter(static_cast<double>(State.iterations()) * BlockSamples / TSynth::SampleRate, benchmark::Counter::kIsRate);
 }
 
 // One block with all six voices sounding: the four one-shots retriggered

@@ -7,25 +7,15 @@
 #include <thread>
 #include <vector>
 
+#include "audio/WaveOut.h"
 #include "platform/win32/Win32WaveDevice.h"
 
 // These tests play through the system's default device; CTest points ALSA
 // at a file there, so Wine's winmm opens it on any machine.
 namespace {
 
-constexpr int Buffers = 4;
-constexpr int Samples = 512;
-
-TWaveFormat MonoPcm() {
-  TWaveFormat Format;
-  Format.FormatTag = WaveFormatPcm;
-  Format.Channels = 1;
-  Format.SamplesPerSec = 22050;
-  Format.AvgBytesPerSec = 44100;
-  Format.BlockAlign = 2;
-  Format.BitsPerSample = 16;
-  return Format;
-}
+constexpr int Buffers = TWaveOut::BufferCount;
+constexpr int Samples = TWaveOut::BufferSamples;
 
 // Queues four buffers and requeues each one handed back, like the stream,
 // noting which buffer came back on which thread.
@@ -69,7 +59,7 @@ struct TRecorder {
 // close, the hand-back thread is gone: nothing is handed back any more.
 TEST(Win32WaveDevice, HandsBuffersBackInOrderOnItsOwnThreadUntilClosed) {
   TRecorder Recorder;
-  ASSERT_EQ(Recorder.Device.Open(Recorder.Handle, MonoPcm(), TRecorder::Callback,
+  ASSERT_EQ(Recorder.Device.Open(Recorder.Handle, TWaveOut::StreamFormat(), TRecorder::Callback,
                                  reinterpret_cast<uintptr_t>(&Recorder)),
             WaveNoError);
   ASSERT_NE(Recorder.Handle, 0u);
@@ -109,11 +99,11 @@ TEST(Win32WaveDevice, RefusesForeignHandlesAndASecondOpen) {
   EXPECT_EQ(Recorder.Device.Write(1, Header), WaveInvalidHandle);
   EXPECT_EQ(Recorder.Device.Reset(1), WaveInvalidHandle);
   EXPECT_EQ(Recorder.Device.Close(1), WaveInvalidHandle);
-  ASSERT_EQ(Recorder.Device.Open(Recorder.Handle, MonoPcm(), TRecorder::Callback,
+  ASSERT_EQ(Recorder.Device.Open(Recorder.Handle, TWaveOut::StreamFormat(), TRecorder::Callback,
                                  reinterpret_cast<uintptr_t>(&Recorder)),
             WaveNoError);
   TWaveHandle Second = 0;
-  EXPECT_EQ(Recorder.Device.Open(Second, MonoPcm(), TRecorder::Callback, 0), WaveAllocated);
+  EXPECT_EQ(Recorder.Device.Open(Second, TWaveOut::StreamFormat(), TRecorder::Callback, 0), WaveAllocated);
   EXPECT_EQ(Second, 0u);
   EXPECT_EQ(Recorder.Device.Close(Recorder.Handle), WaveNoError);
 }
