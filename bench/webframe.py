@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """The cost of one frame of the browser program in headless Chromium: the
 time each animation frame spends in the program's step (update, render and
 presentation to the canvas), on the title screen and in play with the

@@ -115,25 +115,23 @@ focus_window() {
   sleep 0.3
 }
 
-# Holds a key down for a tenth of a second, longer than a frame, so that the
-# game's polling of the key state sees it: press_key WINDOW KEY. The key goes
-# through the server's test extension to the focused window, which is WINDOW
-# once focus_window has given it the focus (events sent straight to a window
-# are not taken by every client alike).
+# Types KEY into WINDOW, which gets the focus first: press_key WINDOW KEY.
+# For keys a window takes as messages (the splash's), which wait in its queue
+# until it reads them; keys the game polls are held with hold_key_until.
+# The key goes through the server's test extension to the focused window
+# (events sent straight to a window are not taken by every client alike).
 press_key() {
   [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]] || focus_window "$1"
-  xdotool keydown "$2"
-  sleep 0.1
-  xdotool keyup "$2"
+  xdotool key "$2"
 }
 
-# Polls a condition: runs COMMAND (with its arguments) until it succeeds;
-# false when it has not within SECONDS, a bound for a slow or busy machine,
-# never a time to wait: poll SECONDS COMMAND...
+# Polls a condition: runs COMMAND (with its arguments, its complaints
+# unprinted) until it succeeds; false when it has not within SECONDS, a bound
+# for a slow or busy machine, never a time to wait: poll SECONDS COMMAND...
 poll() {
   local end=$(($(date +%s%N) + $1 * 1000000000))
   shift
-  until "$@"; do
+  until "$@" 2>/dev/null; do
     (($(date +%s%N) < end)) || return 1
     sleep 0.02
   done

@@ -11,8 +11,9 @@ start_game_window
 
 # The window has the geometry "X,Y WxH".
 at_geometry() { window_geometry "$1" && [[ "$WIN_X,$WIN_Y ${WIN_W}x$WIN_H" == "$2" ]]; }
-expect_geometry() {
-  poll 5 at_geometry "$MAIN" "$1" || fail "$CASE: the window is at $WIN_X,$WIN_Y ${WIN_W}x$WIN_H, not $1"
+switch_to() {
+  hold_key_until "$MAIN" "$CASE" 10 at_geometry "$MAIN" "$1" ||
+    fail "$CASE: the window is at $WIN_X,$WIN_Y ${WIN_W}x$WIN_H, not $1"
 }
 
 # A screenshot of the game window passes a check, a command given the
@@ -37,12 +38,12 @@ poll 5 resized_to "$MAIN" 1280x720 || fail "the window did not take 1280 x 720"
 WINDOWED="$WIN_X,$WIN_Y 1280x720"
 poll 10 picture_passes windowed_picture || fail "the title screen did not come"
 
+# Each switch is held until the window has taken its new geometry; a held
+# key's repeats switch nothing.
 for CASE in F11 alt+Return; do
-  press_key "$MAIN" "$CASE"
-  expect_geometry "0,0 1920x1080"
+  switch_to "0,0 1920x1080"
   expect_picture fullscreen_picture
-  press_key "$MAIN" "$CASE"
-  expect_geometry "$WINDOWED"
+  switch_to "$WINDOWED"
   expect_picture windowed_picture
 done
 

@@ -23,16 +23,6 @@ stop_wine() {
 }
 trap stop_wine EXIT
 
-# Waits until a command succeeds, trying every 50 ms: wait_for SECONDS COMMAND...
-wait_for() {
-  local end=$((SECONDS + $1))
-  shift
-  until "$@" 2>/dev/null; do
-    ((SECONDS < end)) || return 1
-    sleep 0.05
-  done
-}
-
 # Makes a fresh Wine prefix and keeps its wineserver running until the test
 # ends. After the X server: a prefix made without a display keeps a screen of
 # 1024 x 768 for good.

@@ -61,7 +61,7 @@ make_prefix
 
 # --- With sound ---
 start_game_splash
-wait_for 10 geometry_is "$SPLASH" 480 270 960 540 ||
+poll 10 geometry_is "$SPLASH" 480 270 960 540 ||
   fail "splash at $WIN_X,$WIN_Y size ${WIN_W}x$WIN_H, not 960 x 540 at 480,270"
 # The title line in its colour, in the label's box 20..940 x 489..525.
 screenshot "$SPLASH" "$WORK/splash.png"
@@ -76,23 +76,20 @@ window_geometry "$MAIN"
 focus_window "$MAIN"
 # A Gravlith drifting over the title can hide a point for a moment: the
 # title is looked at until it shows whole, then checked once more.
-wait_for 10 title_at_one_to_one || true
+poll 10 title_at_one_to_one || true
 check_title "$WORK/title.png" 0 1 "window"
 
-wait_for 10 sound_grows_past 4096 || fail "no sound reached $SOUND"
+poll 10 sound_grows_past 4096 || fail "no sound reached $SOUND"
 [[ $(head -c 44 "$SOUND" | od -An -v -t x1 | tr -d ' \n') =~ ^52494646........57415645666d742010000000010001002256000044ac000002001000 ]] ||
   fail "sound file is not 22050 Hz mono 16-bit PCM: $(head -c 44 "$SOUND" | od -An -t x1 | tr -d '\n')"
 title_samples=$(sample_count)
 [[ $(samples_from 0 | head -n "$title_samples" | awk '$1 != 0' | wc -l) == 0 ]] || fail "the title screen is not silent"
 
-press_key "$MAIN" Return
-wait_for 5 game_started || fail "Enter did not start a game: no ship at the centre, no lives"
+hold_key_until "$MAIN" Return 10 game_started || fail "Enter did not start a game: no ship at the centre, no lives"
 fired_at=$(sample_count)
-press_key "$MAIN" space
-wait_for 5 laser_after "$fired_at" || fail "no ship laser in the sound after Space"
+hold_key_until "$MAIN" space 10 laser_after "$fired_at" || fail "no ship laser in the sound after Space"
 
-press_key "$MAIN" Escape
-wait_exit 10
+end_game_with_esc "$MAIN" 10
 [[ $EXIT_STATUS == 0 ]] || fail "Esc: exit status $EXIT_STATUS"
 
 # --- Without a sound driver ---
@@ -102,24 +99,21 @@ start_game_splash
 press_key "$SPLASH" alt+F4
 MAIN=$(wait_window "$MAIN_NAME" 15) || fail "closing the splash: the game window did not follow"
 focus_window "$MAIN"
-wait_for 10 window_pixel_is "$MAIN" 332 220 255,255,255 || fail "no driver: the title screen did not appear"
+poll 10 window_pixel_is "$MAIN" 332 220 255,255,255 || fail "no driver: the title screen did not appear"
 window_geometry "$MAIN"
 framed="$WIN_X $WIN_Y $WIN_W $WIN_H"
 
 for key in F11 alt+Return; do
-  press_key "$MAIN" "$key"
-  wait_for 10 geometry_is "$MAIN" 0 0 1920 1080 || fail "$key: the window is $WIN_X,$WIN_Y ${WIN_W}x$WIN_H"
-  wait_for 10 full_screen_title || true
+  hold_key_until "$MAIN" "$key" 10 geometry_is "$MAIN" 0 0 1920 1080 || fail "$key: the window is $WIN_X,$WIN_Y ${WIN_W}x$WIN_H"
+  poll 10 full_screen_title || true
   check_title "$WORK/full.png" 240 1.40625 "$key full screen"
   [[ $(lit_pixels "$WORK/full.png" 240x1080+0+0) == 0 ]] || fail "$key: left bar is not black"
   [[ $(lit_pixels "$WORK/full.png" 240x1080+1680+0) == 0 ]] || fail "$key: right bar is not black"
   [[ $key == F11 ]] || break
-  press_key "$MAIN" "$key"
-  wait_for 10 geometry_is "$MAIN" $framed || fail "$key again: the window is $WIN_X,$WIN_Y ${WIN_W}x$WIN_H, not $framed"
+  hold_key_until "$MAIN" "$key" 10 geometry_is "$MAIN" $framed || fail "$key again: the window is $WIN_X,$WIN_Y ${WIN_W}x$WIN_H, not $framed"
 done
 
-press_key "$MAIN" Escape
-wait_exit 10
+end_game_with_esc "$MAIN" 10
 [[ $EXIT_STATUS == 0 ]] || fail "no driver, full screen: Esc gave exit status $EXIT_STATUS"
 [[ ! -s $WORK/game.err && ! -s $WORK/game.out ]] || fail "no driver: the game printed: $(head -c 300 "$WORK/game.err")"
 [[ ! -e $SOUND ]] || fail "no driver: sound was written anyway"
