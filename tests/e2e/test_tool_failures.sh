@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The lab and the picture generators never report failure as success: output
-# that cannot be written and input that cannot be read end them with one line
-# on stderr and exit status 2; an endless line is refused in bounded memory.
+# that cannot be written, input that cannot be read and an option they do not
+# know end them with one line on stderr and exit status 2; an endless line is
+# refused in bounded memory.
 source "$(dirname "$0")/lib.sh"
 TOOLS=$(dirname "$LAB")
 
@@ -33,6 +34,8 @@ lab picture to a full disk|No space left|"$LAB" run --seed 1 --frames 2 --png /d
 lab picture into a missing folder|cannot write PNG|"$LAB" run --seed 1 --frames 2 --png "$WORK/none/lab.png" >/dev/null
 splash picture to a full disk|No space left|"$TOOLS/gravliths-splashgen" /dev/full
 icons into a file's place|cannot write|touch "$WORK/icons" && "$TOOLS/gravliths-icongen" "$WORK/icons"
+splash generator's unknown option|unknown option '--bogus'|cd "$WORK" && "$TOOLS/gravliths-splashgen" --bogus
+icon generator's unknown option|unknown option '-h'|cd "$WORK" && "$TOOLS/gravliths-icongen" -h
 synth commands from a folder|cannot be read|"$LAB" synth <"$WORK/dir" >/dev/null
 key file that is a folder|cannot be read|"$LAB" run --seed 1 --frames 10 --keys "$WORK/dir" >/dev/null
 key file of endless zero bytes|line 1: longer than 65536 bytes|"$LAB" run --seed 1 --frames 10 --keys /dev/zero >/dev/null

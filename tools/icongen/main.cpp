@@ -31,6 +31,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: gravliths-icongen [FOLDER]\n");
     return 2;
   }
+  // A leading dash is an option, none of which exist: never a file's name.
+  if (argc == 2 && argv[1][0] == '-') {
+    std::fprintf(stderr, "gravliths-icongen: unknown option '%s'\n", argv[1]);
+    return 2;
+  }
   const std::filesystem::path Folder = argc == 2 ? argv[1] : "resources/icons";
   std::vector<TIcoEntry> Entries;
   for (int Size : {16, 24, 32, 48, 64, 128, 256}) {

@@ -14,6 +14,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: gravliths-splashgen [OUTPUT.png]\n");
     return 2;
   }
+  // A leading dash is an option, none of which exist: never a file's name.
+  if (argc == 2 && argv[1][0] == '-') {
+    std::fprintf(stderr, "gravliths-splashgen: unknown option '%s'\n", argv[1]);
+    return 2;
+  }
   const std::string File = argc == 2 ? argv[1] : "resources/splash.png";
   if (const std::string Problem = WritePng(DrawSplashPicture(), {}, File); !Problem.empty()) {
     std::fprintf(stderr, "gravliths-splashgen: cannot write %s: %s\n", File.c_str(), Problem.c_str());
