@@ -8,15 +8,10 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr double RotationRate = 4.6;  // rad/s
 constexpr double Thrust = 340;        // px/s²
 constexpr double DragPerSecond = 0.65;
-constexpr double ShotLaunchAhead = 18;
-constexpr double ShipShotSpeed = 560;
-constexpr double ShipVelocityShare = 0.35;
 constexpr double ShotLife = 1.05;
 constexpr double SaucerShotSpeed = 380;
-constexpr double HyperspaceCooldown = 0.8;
 constexpr double HyperspaceFailChance = 0.15;
 // A jump lands at least this far inside every edge.
 constexpr double HyperspaceMargin = 60;
@@ -30,8 +25,8 @@ constexpr int32_t FailedJumpParticles = 22;
 void TGame::UpdateShip(double Dt) {
   TPlayer& P = W.FPlayer;
   if (P.InvulnTimer > 0) P.InvulnTimer -= Dt;
-  if (W.FKeyLeft) P.Angle -= RotationRate * Dt;
-  if (W.FKeyRight) P.Angle += RotationRate * Dt;
+  if (W.FKeyLeft) P.Angle -= ShipRotationRate * Dt;
+  if (W.FKeyRight) P.Angle += ShipRotationRate * Dt;
   P.Thrusting = W.FKeyUp;
   if (W.FKeyUp) {
     P.Vel.X += std::cos(P.Angle) * Thrust * Dt;

@@ -19,6 +19,13 @@ constexpr int EntriesPerLargeGravlith = 1 + 2 + 4;
 constexpr int MaxGravlithEntries = MaxGravlithsPerLevel * EntriesPerLargeGravlith;
 constexpr int ShipShotLimit = 4;  // ship shots in flight at once
 
+// The ship's handling, which the lab's pilot plans with as a player would.
+constexpr double ShipRotationRate = 4.6;  // rad/s
+constexpr double ShotLaunchAhead = 18;    // a shot starts this far ahead of the ship
+constexpr double ShipShotSpeed = 560;
+constexpr double ShipVelocityShare = 0.35;  // of the ship's velocity that a shot carries
+constexpr double HyperspaceCooldown = 0.8;  // seconds before the next jump
+
 // Points: wide enough that no game, however long, comes near their limit.
 using TScore = int64_t;
 constexpr TScore StartingHighScore = 10000;

@@ -12,16 +12,11 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr double Never = std::numeric_limits<double>::infinity();
 
-// What a practised player knows of the ship and the shots.
-constexpr double TurnRate = 4.6;  // radians a second
-constexpr double ShotSpeed = 560;
-constexpr double ShotShare = 0.35;  // of the ship's velocity that a shot carries
-constexpr double Muzzle = 18;       // a shot starts this far ahead of the ship
+// What a practised player knows of the shots, beyond the ship's handling.
 constexpr double ShotFlight = 1.0;  // seconds a shot surely flies
 constexpr double HullMargin = 10;  // how near a rim may come to the ship's centre
 constexpr double SaucerShotReach = 11;
 constexpr double ShotMargin = 3;    // a shot hits this far beyond a rim
-constexpr double JumpRecovery = 0.8;  // seconds before hyperspace works again
 
 // The pilot's own caution.
 constexpr double SafetyMargin = 8;      // room it keeps beyond what is needed
@@ -115,12 +110,12 @@ bool TPilot::AimAt(const TThreat& Threat, TAim& Aim) const {
   if (Threat.Radius <= 0) return false;
   // The shot carries part of the ship's speed; the rest of the target's
   // motion relative to it has to be led.
-  const TVec2 Lead = Minus(Threat.Vel, Times(FWorld.FPlayer.Vel, ShotShare));
+  const TVec2 Lead = Minus(Threat.Vel, Times(FWorld.FPlayer.Vel, ShipVelocityShare));
   const TVec2& P = Threat.Offset;
-  // |P + Lead t| = Muzzle + ShotSpeed t, for the first t > 0.
-  const double A = Dot(Lead, Lead) - ShotSpeed * ShotSpeed;
-  const double B = Dot(P, Lead) - Muzzle * ShotSpeed;
-  const double C = Dot(P, P) - Muzzle * Muzzle;
+  // |P + Lead t| = ShotLaunchAhead + ShipShotSpeed t, for the first t > 0.
+  const double A = Dot(Lead, Lead) - ShipShotSpeed * ShipShotSpeed;
+  const double B = Dot(P, Lead) - ShotLaunchAhead * ShipShotSpeed;
+  const double C = Dot(P, P) - ShotLaunchAhead * ShotLaunchAhead;
   if (A >= 0) return false;
   const double Disc = B * B - A * C;
   if (Disc < 0) return false;
@@ -147,7 +142,7 @@ bool TPilot::IsCovered(const TThreat& Threat) const {
 
 void TPilot::Turn(double Towards) {
   const double Error = TurnBetween(FWorld.FPlayer.Angle, Towards);
-  const double Step = TurnRate * FDt;
+  const double Step = ShipRotationRate * FDt;
   if (Error > Step / 2) FDown.push_back(vkRight);
   if (Error < -Step / 2) FDown.push_back(vkLeft);
 }
@@ -165,7 +160,7 @@ void TPilot::Fly() {
   // threat that no shot in flight already takes care of.
   const TThreat* Target = nullptr;
   TAim Aim{};
-  const auto TimeToTurn = [&](const TAim& A) { return std::abs(TurnBetween(Ship.Angle, A.Angle)) / TurnRate; };
+  const auto TimeToTurn = [&](const TAim& A) { return std::abs(TurnBetween(Ship.Angle, A.Angle)) / ShipRotationRate; };
   bool DangerShot = false;
   if (Danger && AimAt(*Danger, Aim) && Aim.Time + TimeToTurn(Aim) < Danger->Impact) {
     Target = Danger;
@@ -193,7 +188,7 @@ void TPilot::Fly() {
     const bool Facing = Dot(Heading, Away) > 0.3 * Length(Away);
     if (Facing) FDown.push_back(vkUp);
     if (Fleeing) Turn(AwayAngle);
-    if (Danger->Impact < JumpHorizon && !Facing && FSinceJump > JumpRecovery && !FJumpedLastFrame) {
+    if (Danger->Impact < JumpHorizon && !Facing && FSinceJump > HyperspaceCooldown && !FJumpedLastFrame) {
       FDown.push_back(vkH);
       FSinceJump = 0;
     }
