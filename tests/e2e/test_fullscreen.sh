@@ -48,6 +48,9 @@ for CASE in F11 alt+Return; do
 done
 
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended on the fullscreen keys"
+# Esc ends the game from fullscreen too.
+CASE=F11
+switch_to "0,0 1920x1080"
 end_game_with_esc "$MAIN" 10
-[[ $EXIT_STATUS == 0 ]] || fail "Esc: exit status $EXIT_STATUS"
+[[ $EXIT_STATUS == 0 ]] || fail "Esc in fullscreen: exit status $EXIT_STATUS"
 echo "fullscreen: ok"
