@@ -32,6 +32,8 @@ grep -q '^"MAINICON" 14 /\* RT_GROUP_ICON \*/' "$WORK/resources.rc" || fail "no 
 grep -q '^"SPLASH_IMG" RCDATA' "$WORK/resources.rc" || fail "no raw-data resource SPLASH_IMG"
 grep -q "VALUE \"FileVersion\", \"$VERSION\"" "$WORK/resources.rc" || fail "the version information is not $VERSION"
 grep -q 'PerMonitorV2' "$WORK/resources.rc" || fail "the manifest does not declare per-monitor DPI awareness"
+grep -qF "name=\"\"Gravliths\"\" version=\"\"$VERSION.0\"\"" "$WORK/resources.rc" ||
+  fail "the manifest does not name the program's assembly with version $VERSION.0"
 
 # --- The zip ---
 folder=$(basename "$ZIP" .zip)
