@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: unit, soak and end-to-end tests in the
 # optimised build; the unit, concurrency and soak tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer; the unit and concurrency
+# AddressSanitizer and UndefinedBehaviorSanitizer, with the end-to-end tests
+# that run the game to its end; the unit and concurrency
 # tests under ThreadSanitizer; the Windows program cross-built, its unit tests
 # under Wine, then the program and its packages end to end under Wine; the
 # browser program built for WebAssembly, its unit tests under node, then the
