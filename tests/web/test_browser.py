@@ -1,5 +1,7 @@
 """The browser program in headless Chromium: the splash, the title screen
-pixel for pixel as the lab draws it, Enter starting a game, sound while
+pixel for pixel as the lab draws it (also at two device pixels a page pixel,
+and letterboxed between black bars in stages of other shapes, at 1:1 and
+scaled), Enter starting a game, sound while
 thrusting, silence while the tab is hidden, the end screen after Esc and a
 fresh start after it, keys let go with a hidden tab, the browser kept from
 acting on the game's keys (but not on others), the splash black and the game
@@ -105,6 +107,20 @@ class Stage:
         return all(shown.pixel((x - left) * ratio + dx, (y - top) * ratio + dy) == reference.pixel(x, y)
                    for x, y in TITLE_POINTS for dx in range(ratio) for dy in range(ratio))
 
+    async def letterboxed(self, reference, stage, picture, scale):
+        """In a stage of stage = (width, height) device pixels, the picture
+        fitted at picture = (left, top, right, bottom) by the presentation
+        rules: black wherever it does not reach, and every title point, scaled
+        by scale, on the device pixel whose centre samples it."""
+        width, height = stage
+        left, top, right, bottom = picture
+        shown = await self.shot(0, 0, width, height)
+        bars = ((0, 0, width, top), (0, bottom, width, height), (0, top, left, bottom), (right, top, width, bottom))
+        if any(shown.count(*bar, lambda p: not is_black(p)) for bar in bars):
+            return False
+        return all(shown.pixel(left + int((x + 0.5) * scale), top + int((y + 0.5) * scale)) == reference.pixel(x, y)
+                   for x, y in TITLE_POINTS)
+
     async def title_gone(self):
         left, top, right, bottom = TITLE_BOX
         shown = await self.shot(left, top, right, bottom)
@@ -119,17 +135,24 @@ class Stage:
         return shown.count(0, 0, 400, 100, lambda p: p == END_COLOUR) > 20
 
 
+async def set_stage(page, width, height, ratio=1):
+    """Sizes the page so that its stage, above the lines of keys, is exactly
+    width x height page pixels of ratio device pixels each."""
+    for _ in range(2):  # the second time with the lines of keys as they wrap at the new width
+        keys = await page.evaluate("document.getElementById('keys').getBoundingClientRect().height")
+        await page.send("Emulation.setDeviceMetricsOverride", width=width, height=height + round(keys),
+                        deviceScaleFactor=ratio, mobile=False)
+    stage = await page.evaluate("[document.getElementById('stage').clientWidth,"
+                                " document.getElementById('stage').clientHeight]")
+    if stage != [width, height]:
+        raise Failure("the stage is %s, not %d x %d" % (stage, width, height))
+
+
 async def open_game(browser, server, before_load=""):
     """The game's page with its stage at exactly 1024 x 768."""
     page = await browser.open_page(server.url, 1024, 900, before_load)
     await page.wait_for("the page to load", lambda: page.evaluate("document.readyState === 'complete'"))
-    keys = await page.evaluate("document.getElementById('keys').getBoundingClientRect().height")
-    await page.send("Emulation.setDeviceMetricsOverride", width=1024, height=768 + round(keys), deviceScaleFactor=1,
-                    mobile=False)
-    stage = await page.evaluate("[document.getElementById('stage').clientWidth,"
-                                " document.getElementById('stage').clientHeight]")
-    if stage != [1024, 768]:
-        raise Failure("the stage is %s, not 1024 x 768" % stage)
+    await set_stage(page, 1024, 768)
     return page, Stage(page)
 
 
@@ -214,11 +237,16 @@ async def check_bad_environment(browser, server, reference):
     await page.wait_for("a black splash with its title line", lambda: stage.splash_shown(False))
     await page.click(512, 384)
     await page.wait_for("the silent game's title screen", lambda: stage.title_matches(reference))
-    await page.send("Emulation.setDeviceMetricsOverride", width=1024, height=await page.evaluate("innerHeight"),
-                    deviceScaleFactor=2, mobile=False)
+    await set_stage(page, 1024, 768, 2)
     await page.wait_for("a canvas of the stage's device pixels", lambda: page.evaluate(
         "document.getElementById('screen').width === 2048 && document.getElementById('screen').height === 1536"))
     await page.wait_for("the title at two device pixels a page pixel", lambda: stage.title_matches(reference, 2))
+    # Stages of other shapes: bars beside the picture at 1:1, and above and
+    # below it at 1.25 (1280 / 1024).
+    for size, picture, scale in (((1280, 768), (128, 0, 1152, 768), 1), ((1280, 1080), (0, 60, 1280, 1020), 1.25)):
+        await set_stage(page, *size)
+        await page.wait_for("the title letterboxed in a stage of %d x %d" % size,
+                            lambda: stage.letterboxed(reference, size, picture, scale))
     await check_key_actions(page)
     return page.complaints
 
