@@ -1,13 +1,12 @@
-"""The browser program in headless Chromium: the splash, the title screen
-pixel for pixel as the lab draws it (also at two device pixels a page pixel,
-and letterboxed between black bars in stages of other shapes, at 1:1 and
-scaled), Enter starting a game, sound while
-thrusting, silence while the tab is hidden, the end screen after Esc and a
-fresh start after it, keys let go with a hidden tab, the browser kept from
-acting on the game's keys (but not on others), the splash black and the game
-silent when the browser can neither decode the picture nor make sound, sound
-from the first key in a browser that wants a gesture for it, and not one
-complaint from the page throughout.
+"""The browser program in headless Chromium: the splash, the title screen pixel
+for pixel as the lab draws it (also at two device pixels a page pixel, and
+letterboxed between black bars in stages of other shapes, at 1:1 and scaled),
+Enter starting a game, sound while thrusting, silence while the tab is hidden,
+the end screen after Esc and a fresh start after it, keys let go with a hidden
+tab, the browser kept from acting on the game's keys (but not on others), the
+splash black and the game silent when the browser can neither decode the
+picture nor make sound, sound from the first key in a browser that wants a
+gesture for it, and not one complaint from the page throughout.
 
 usage: test_browser.py SITE_FOLDER GRAVLITHS_LAB"""
 
