@@ -22,19 +22,11 @@ fail() {
   exit 1
 }
 
-# Starts Xvfb on a free display of the given size and exports DISPLAY. The
-# server keeps running when its last client leaves (-noreset): starting over
-# then would refuse a game started a moment later.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+
+# Starts Xvfb on a free display of the given size and exports DISPLAY.
 start_x() {
-  local size=${1:-1920x1080}
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$WORK/display" >/dev/null 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 100); do
-    [[ -s $WORK/display ]] && break
-    sleep 0.05
-  done
-  [[ -s $WORK/display ]] || fail "Xvfb did not start"
-  export DISPLAY=:$(head -n1 "$WORK/display")
+  start_xvfb "${1:-1920x1080}" || fail "Xvfb did not start"
 }
 
 # Starts the window manager (openbox) on the private X server and waits
