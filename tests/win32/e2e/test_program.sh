@@ -103,16 +103,22 @@ poll 10 window_pixel_is "$MAIN" 332 220 255,255,255 || fail "no driver: the titl
 window_geometry "$MAIN"
 framed="$WIN_X $WIN_Y $WIN_W $WIN_H"
 
-for key in F11 alt+Return; do
+# KEY switches to a borderless window over the whole screen, the title
+# between black bars.
+to_full_screen() {
+  local key=$1
   hold_key_until "$MAIN" "$key" 10 geometry_is "$MAIN" 0 0 1920 1080 || fail "$key: the window is $WIN_X,$WIN_Y ${WIN_W}x$WIN_H"
   poll 10 full_screen_title || true
   check_title "$WORK/full.png" 240 1.40625 "$key full screen"
   [[ $(lit_pixels "$WORK/full.png" 240x1080+0+0) == 0 ]] || fail "$key: left bar is not black"
   [[ $(lit_pixels "$WORK/full.png" 240x1080+1680+0) == 0 ]] || fail "$key: right bar is not black"
-  [[ $key == F11 ]] || break
+}
+# Each key switches there and back; Esc then ends the game from full screen.
+for key in F11 alt+Return; do
+  to_full_screen "$key"
   hold_key_until "$MAIN" "$key" 10 geometry_is "$MAIN" $framed || fail "$key again: the window is $WIN_X,$WIN_Y ${WIN_W}x$WIN_H, not $framed"
 done
-
+to_full_screen F11
 end_game_with_esc "$MAIN" 10
 [[ $EXIT_STATUS == 0 ]] || fail "no driver, full screen: Esc gave exit status $EXIT_STATUS"
 [[ ! -s $WORK/game.err && ! -s $WORK/game.out ]] || fail "no driver: the game printed: $(head -c 300 "$WORK/game.err")"
