@@ -2,6 +2,7 @@
 
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Platform.h"
+#include "platform/win32/WindowObject.h"
 
 TWin32MainWindow::TWin32MainWindow(TWin32Platform& Platform) : FPlatform(Platform) {
   FWindow = CreateWindowExW(0, TWin32Platform::MainWindowClass, L"", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
@@ -48,15 +49,8 @@ void TWin32MainWindow::Present(const TBitmap& Back, const TRect& Picture) {
 }
 
 LRESULT CALLBACK TWin32MainWindow::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
-  if (Message == WM_NCCREATE) {
-    auto* Self = static_cast<TWin32MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
-    Self->FWindow = Window;
-    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Self));
-  }
-  auto* Self = reinterpret_cast<TWin32MainWindow*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
-  if (!Self) return DefWindowProcW(Window, Message, WParam, LParam);
-  if (Message == WM_NCDESTROY) SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
-  return Self->OnMessage(Message, WParam, LParam);
+  return DispatchToWindowObject<TWin32MainWindow, &TWin32MainWindow::FWindow, &TWin32MainWindow::OnMessage>(
+      Window, Message, WParam, LParam);
 }
 
 LRESULT TWin32MainWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) {

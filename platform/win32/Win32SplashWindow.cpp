@@ -6,6 +6,7 @@
 #include "render/PictureStretch.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Platform.h"
+#include "platform/win32/WindowObject.h"
 
 namespace {
 
@@ -110,15 +111,8 @@ void TWin32SplashWindow::Paint() {
 void TWin32SplashWindow::Transfer(HDC Target) { BitBlt(Target, 0, 0, FWidth, FHeight, FDc, 0, 0, SRCCOPY); }
 
 LRESULT CALLBACK TWin32SplashWindow::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
-  if (Message == WM_NCCREATE) {
-    auto* Self = static_cast<TWin32SplashWindow*>(reinterpret_cast<CREATESTRUCTW*>(LParam)->lpCreateParams);
-    Self->FWindow = Window;
-    SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Self));
-  }
-  auto* Self = reinterpret_cast<TWin32SplashWindow*>(GetWindowLongPtrW(Window, GWLP_USERDATA));
-  if (!Self) return DefWindowProcW(Window, Message, WParam, LParam);
-  if (Message == WM_NCDESTROY) SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
-  return Self->OnMessage(Message, WParam, LParam);
+  return DispatchToWindowObject<TWin32SplashWindow, &TWin32SplashWindow::FWindow, &TWin32SplashWindow::OnMessage>(
+      Window, Message, WParam, LParam);
 }
 
 LRESULT TWin32SplashWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
