@@ -1,7 +1,7 @@
 // Plays the blocks of samples the page sends, one after another, and sends
 // each block's buffer back once it has been played, so that the page fills
-// it again: the buffers circulate, nothing is allocated while sound plays.
-// With no block at hand it plays silence.
+// it again: the same buffers circulate, and playing copies samples without
+// making a view or an array. With no block at hand it plays silence.
 class GravlithsBlockPlayer extends AudioWorkletProcessor {
   constructor() {
     super();
@@ -27,7 +27,7 @@ class GravlithsBlockPlayer extends AudioWorkletProcessor {
         break;
       }
       const count = Math.min(out.length - done, block.length - this.offset);
-      out.set(block.subarray(this.offset, this.offset + count), done);
+      for (let i = 0; i < count; i++) out[done + i] = block[this.offset + i];
       done += count;
       this.offset += count;
       if (this.offset === block.length) {
