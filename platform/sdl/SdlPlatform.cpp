@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -113,14 +112,19 @@ bool TSdlPlatform::PollEvent(TEvent& Event) {
   return false;
 }
 
+// Polls in steps of a millisecond rather than waiting in SDL_WaitEventTimeout.
+// On X11 that wait has an event that arrives during it (the close request
+// that ends the splash, say) announced to a window of the program through a
+// second display connection; when the event closes that very window, the
+// announcement can reach the display after the window is gone, and the
+// display library then ends the program with exit status 1.
 bool TSdlPlatform::WaitEvent(TEvent& Event, uint32_t TimeoutMs) {
   const uint64_t Deadline = SDL_GetTicks64() + TimeoutMs;
-  SDL_Event E;
-  for (uint64_t Now = SDL_GetTicks64(); Now < Deadline; Now = SDL_GetTicks64())
-    if (SDL_WaitEventTimeout(&E, static_cast<int>(std::min<uint64_t>(Deadline - Now, SDL_MAX_SINT32))) &&
-        Take(E, Event))
-      return true;
-  return PollEvent(Event);
+  for (;;) {
+    if (PollEvent(Event)) return true;
+    if (SDL_GetTicks64() >= Deadline) return false;
+    SDL_Delay(1);
+  }
 }
 
 bool TSdlPlatform::Take(const SDL_Event& E, TEvent& Event) {
