@@ -37,20 +37,13 @@ start_window_manager() {
   poll 10 window_manager_running || fail "the window manager did not start"
 }
 
-# Waits until a window with exactly this name is mapped; prints its id.
-wait_window() {
-  local name=$1 timeout=${2:-10} id
-  local end=$((SECONDS + timeout))
-  while ((SECONDS < end)); do
-    id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1 || true)
-    if [[ -n $id ]]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.05
-  done
-  return 1
+# Whether a window with exactly this name is mapped; sets FOUND to its id.
+window_named() {
+  FOUND=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+  [[ -n $FOUND ]]
 }
+# Waits until a window with exactly this name is mapped; prints its id.
+wait_window() { poll "${2:-10}" window_named "$1" && echo "$FOUND"; }
 
 # What the game's environment gets besides: under AddressSanitizer (the
 # sanitizer build's tests hand over its leak suppressions in LSAN_OPTIONS)
@@ -80,16 +73,10 @@ start_game_splash() {
   SPLASH=$(wait_window "$SPLASH_NAME" 10) || fail "the splash did not appear; the game said: $(cat "$WORK/game.err")"
 }
 
+# Whether a window is no longer mapped (or gone).
+window_unmapped() { ! xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
 # Waits until a window is no longer mapped; false after the timeout.
-wait_window_gone() {
-  local id=$1 timeout=${2:-10}
-  local end=$((SECONDS + timeout))
-  while ((SECONDS < end)); do
-    xwininfo -id "$id" 2>/dev/null | grep -q "IsViewable" || return 0
-    sleep 0.02
-  done
-  return 1
-}
+wait_window_gone() { poll "${2:-10}" window_unmapped "$1"; }
 
 # Starts the game, dismisses the splash with Space and waits for the main
 # window; sets MAIN.

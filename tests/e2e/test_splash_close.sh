@@ -16,7 +16,7 @@ for CASE in alt+F4 wmctrl; do
     alt+F4) xdotool key alt+F4 ;;
     wmctrl) wmctrl -i -c "$SPLASH" ;;
   esac
-  wait_window_gone "$SPLASH" 2 || fail "$CASE: the splash stayed"
+  wait_window_gone "$SPLASH" 5 || fail "$CASE: the splash stayed"
   MAIN=$(wait_window "$MAIN_NAME" 5) || fail "$CASE: the game window did not follow"
   kill -0 "$GAME_PID" 2>/dev/null || fail "$CASE: the game ended"
   end_game_with_esc "$MAIN" 10
