@@ -1,16 +1,27 @@
 #include "app/Application.h"
 
-#include "app/Unit1.h"
 #include "platform/Platform.h"
 
-bool TApplication::Step(TForm1& MainForm) {
+bool TApplication::Step() {
   TEvent Event;
   while (!FTerminated && FPlatform.PollEvent(Event)) {
     switch (Event.Kind) {
       case TEvent::Close:
-      case TEvent::Quit: MainForm.Close(); break;
-      case TEvent::Paint: MainForm.FormPaint(); break;
-      case TEvent::Resize: MainForm.FormResize(); break;
+      case TEvent::Quit:
+        if (OnClose)
+          OnClose();
+        else
+          Terminate();
+        break;
+      case TEvent::Paint:
+        if (OnPaint) OnPaint();
+        break;
+      case TEvent::Resize:
+        if (OnResize) OnResize();
+        break;
+      case TEvent::Deactivate:
+        if (OnDeactivate) OnDeactivate();
+        break;
       case TEvent::KeyDown:
       case TEvent::Click: break;  // the game polls the keys instead
     }

@@ -3,13 +3,15 @@
 TPadKeys PadKeysOf(const TGamepadState& Pad) {
   using B = TGamepadState;
   TPadKeys Keys;
-  Keys.Left = Pad.LeftX < -PadAxisDeadZone || Pad.IsDown(B::DPadLeft);
-  Keys.Right = Pad.LeftX > PadAxisDeadZone || Pad.IsDown(B::DPadRight);
-  Keys.Thrust = Pad.LeftY < -PadAxisDeadZone || Pad.IsDown(B::DPadUp) || Pad.IsDown(B::ButtonB);
-  Keys.Fire = Pad.RightTrigger > PadAxisDeadZone || Pad.IsDown(B::ButtonA);
+  const TGamepadState::TDeadZones& Play = Pad.DeadZones;
+  Keys.Left = Pad.LeftX < -Play.Stick || Pad.IsDown(B::DPadLeft);
+  Keys.Right = Pad.LeftX > Play.Stick || Pad.IsDown(B::DPadRight);
+  Keys.Thrust = Pad.LeftY < -Play.Stick || Pad.IsDown(B::DPadUp) || Pad.IsDown(B::ButtonB);
+  Keys.Fire = Pad.RightTrigger > Play.Trigger || Pad.IsDown(B::ButtonA);
   Keys.Hyper =
       Pad.IsDown(B::ButtonY) || Pad.IsDown(B::ButtonX) || Pad.IsDown(B::LeftShoulder) || Pad.IsDown(B::RightShoulder);
   Keys.Start = Pad.IsDown(B::Start) || Pad.IsDown(B::ButtonA);
+  Keys.Pause = Pad.IsDown(B::Start) || Pad.IsDown(B::Back);
   return Keys;
 }
 
@@ -23,6 +25,7 @@ TPadKeys PadKeysOf(std::span<const TGamepadState> Pads) {
     All.Fire |= Keys.Fire;
     All.Hyper |= Keys.Hyper;
     All.Start |= Keys.Start;
+    All.Pause |= Keys.Pause;
   }
   return All;
 }

@@ -24,6 +24,7 @@ std::optional<TPictureSize> PngSizeOf(std::span<const uint8_t> Encoded);
 // True for a PNG whose header gives a size within MaxPictureSide on each side.
 bool IsPictureWithinLimits(std::span<const uint8_t> Encoded);
 
-// The whole file when it holds at most Limit bytes; none when it cannot be
-// read or holds more, which is found out without reading the rest.
+// The whole file when it is a regular file of at most Limit bytes; none when
+// it cannot be read, is something else (a folder, a FIFO, a device) or holds
+// more, which is found out without reading the rest and without waiting.
 std::optional<std::vector<uint8_t>> ReadFileOfAtMost(const std::filesystem::path& File, size_t Limit);

@@ -22,11 +22,15 @@ std::optional<int> TProgram::Step() {
     } else if (FSplash->ModalStep()) {
       return std::nullopt;
     }
+    // A request to end the program during the splash ends it here, before
+    // the game window or the sound device is opened for a moment.
+    const bool Quit = FSplash->ModalResult() == TSplashForm::mrCancel;
     FSplash.reset();
     FSplashOver = true;
+    if (Quit) return 0;
     return OpenMainWindow();
   }
-  if (FApplication.Step(*FForm)) return std::nullopt;
+  if (FApplication.Step()) return std::nullopt;
   FForm.reset();
   return 0;
 }

@@ -53,18 +53,26 @@ void TForm1::FormCreate() {
   FCanvas = std::make_unique<TCanvas>(*FBackBuffer);
   FFreq = FPlatform.PerformanceFrequency();
   FLastTick = FPlatform.PerformanceCounter();
-  FSynth.FNoiseSeed = 0x12345678;
+  FSynth.FNoiseSeed = TSynth::NoiseStartSeed;
   FWorld.FHighScore = StartingHighScore;
   FWorld.FAttractMode = true;
   FWorld.FGameOver = true;
   FGame.StartLevel(1);
   FWaveStream.InitAudio(FPlatform.WaveDevice());
   FApplication.OnIdle = [this](bool& Done) { AppIdle(Done); };
+  FApplication.OnPaint = [this] { FormPaint(); };
+  FApplication.OnResize = [this] { FormResize(); };
+  FApplication.OnDeactivate = [this] { FormDeactivate(); };
+  FApplication.OnClose = [this] { Close(); };
   FCreated = true;
 }
 
 void TForm1::FormDestroy() {
   FApplication.OnIdle = nullptr;
+  FApplication.OnPaint = nullptr;
+  FApplication.OnResize = nullptr;
+  FApplication.OnDeactivate = nullptr;
+  FApplication.OnClose = nullptr;
   FWaveStream.DoneAudio();
   // reset() empties the field before it frees the bitmap, so a paint that
   // still arrives finds no bitmap and presents nothing.
@@ -87,10 +95,13 @@ void TForm1::AppIdle(bool& Done) {
 }
 
 void TForm1::RunFrame(double Dt) {
-  FWorld.FGameTime += Dt;
   PollInput();
-  FGame.UpdateGame(Dt);
+  if (!FPaused) {
+    FWorld.FGameTime += Dt;
+    FGame.UpdateGame(Dt);
+  }
   RenderScene(FWorld, *FCanvas);
+  if (FPaused) DrawPauseNotice(*FCanvas);
   PresentFrame();
   FPlatform.Sleep(1);
 }
@@ -98,6 +109,7 @@ void TForm1::RunFrame(double Dt) {
 void TForm1::PollInput() {
   if (!FWindow->HasKeyboardFocus()) {
     for (const TKeyBinding& Binding : KeyTable) FWorld.*Binding.Flag = false;
+    FormDeactivate();
     return;
   }
   if (FPlatform.IsKeyDown(vkEscape)) {
@@ -105,6 +117,12 @@ void TForm1::PollInput() {
     return;
   }
   const TPadKeys Pads = PadKeysOf(FPlatform.Gamepads());
+  if (FMuteKey.Pressed(FPlatform.IsKeyDown(vkM))) FWaveStream.FMuted = !FWaveStream.FMuted;
+  const bool WasPaused = FPaused;
+  if (FPauseKey.Pressed(FPlatform.IsKeyDown(vkP) || FPlatform.IsKeyDown(vkPause) || Pads.Pause) &&
+      FWorld.IsPlaying())
+    SetPaused(!FPaused);
+  if (FPaused) return;
   for (const TKeyBinding& Binding : KeyTable) {
     bool Down = Pads.*Binding.Pad;
     for (int Key : Binding.Keys) {
@@ -115,6 +133,8 @@ void TForm1::PollInput() {
     }
     FWorld.*Binding.Flag = Down;
   }
+  // A fire key held through the resume fires once it has been let go.
+  if (WasPaused && FWorld.FKeyFire) FWorld.FFireLock = true;
   if ((FWorld.FAttractMode || FWorld.FGameOver) &&
       (FPlatform.IsKeyDown(vkReturn) || FPlatform.IsKeyDown(vkSpace) || Pads.Start) && !FWorld.FFireLock) {
     FWorld.FFireLock = true;
@@ -127,6 +147,18 @@ void TForm1::PresentFrame() {
   const TClientSize Client = FWindow->ClientSize();
   if (Client.Width <= 0 || Client.Height <= 0) return;
   FWindow->Present(*FBackBuffer, PictureRect(Client.Width, Client.Height));
+}
+
+void TForm1::FormDeactivate() {
+  // Keys that go down elsewhere act only once they have been let go here.
+  FPauseKey.Hold();
+  FMuteKey.Hold();
+  if (FWorld.IsPlaying()) SetPaused(true);
+}
+
+void TForm1::SetPaused(bool Paused) {
+  FPaused = Paused;
+  FWaveStream.FVoicesHeld = Paused;
 }
 
 void TForm1::Close() { FApplication.Terminate(); }

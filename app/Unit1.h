@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/KeyPress.h"
 #include "audio/Synth.h"
 #include "audio/WaveOut.h"
 #include "game/Game.h"
@@ -32,8 +33,16 @@ public:
   void AppIdle(bool& Done);
   void PollInput();
   void PresentFrame();
+  // The window has lost the keyboard focus: a game in play pauses.
+  void FormDeactivate();
   // Closes the form: the application ends once the current frame has finished.
   void Close();
+
+  // A paused game stands still: no simulation step, no game time, the voices
+  // held in silence. A comfort of the shell that the world knows nothing of;
+  // it lasts until the player resumes.
+  bool Paused() const { return FPaused; }
+  void SetPaused(bool Paused);
 
   // One frame with a time step already measured and clamped.
   void RunFrame(double Dt);
@@ -61,4 +70,7 @@ private:
   std::string FCaption;
   std::optional<uint64_t> FSeed;
   bool FCreated = false;
+  bool FPaused = false;
+  TKeyPress FPauseKey;  // P, Pause, a controller's Start or Back
+  TKeyPress FMuteKey;   // M
 };

@@ -1,13 +1,21 @@
-// Program start: brings the platform up and runs the program on it, the
-// splash first, then the main window until it closes.
+// Program start: answers the arguments, if there are any; without, brings
+// the platform up and runs the program on it, the splash first, then the
+// main window until it closes.
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/Program.h"
 #include "platform/PlatformFactory.h"
+#include "platform/StandardStreams.h"
 
-int main() {
+int main(int argc, char* argv[]) {
+  const TCommandLineAnswer Answer = AnswerCommandLine({argv + 1, argv + argc});
+  if (!Answer.StartGame) {
+    if (!ConnectStandardStreams()) return Answer.ExitStatus;
+    return DeliverAnswer(Answer, stdout, stderr);
+  }
   std::string Error;
   const std::unique_ptr<TPlatform> Backend = CreatePlatform(Error);
   if (!Backend) {

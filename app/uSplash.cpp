@@ -76,10 +76,7 @@ void TSplashForm::LoadPicture() {
     // The folder is UTF-8: a path made from a plain string would be read in
     // the ANSI code page on Windows, and miss a folder with other letters.
     const std::filesystem::path File = std::filesystem::path(std::u8string(Folder.begin(), Folder.end())) / "splash.png";
-    std::error_code Error;
-    if (std::filesystem::is_regular_file(File, Error)) {
-      if (const auto Bytes = ReadFileOfAtMost(File, MaxPictureFileBytes)) Decode(*Bytes);
-    }
+    if (const auto Bytes = ReadFileOfAtMost(File, MaxPictureFileBytes)) Decode(*Bytes);
   }
   FImage = std::move(Png);
   FWindow->SetPicture(FImage);
@@ -137,7 +134,8 @@ void TSplashForm::HandleEvent(const TEvent& Event) {
       FTimer.SetEnabled(false);
       FModalResult = mrCancel;
       break;
-    case TEvent::Resize: break;
+    case TEvent::Resize:
+    case TEvent::Deactivate: break;
   }
 }
 

@@ -28,10 +28,13 @@ public:
   // value in [-1, 1 - 1/32768] that a state stands for.
   static uint32_t StepNoise(uint32_t Seed) { return (Seed >> 1) ^ ((Seed & 1) ? 0xD0000001u : 0u); }
   static double NoiseOf(uint32_t Seed) { return static_cast<double>(Seed & 0xFFFF) / 32768 - 1; }
+  // The generator's state when the main window is created.
+  static constexpr uint32_t NoiseStartSeed = 0x12345678;
 
   std::mutex FAudioLock;
 
-  // Voice state; every field starts at 0, FNoiseSeed is seeded by the window.
+  // Voice state; every field starts at 0, FNoiseSeed is seeded by the window
+  // with NoiseStartSeed.
   double FBeatEnv = 0, FBeatFreq = 0, FBeatPhase = 0;
   double FLaserEnv = 0, FLaserFreq = 0, FLaserPhase = 0;
   double FUFOLaserEnv = 0, FUFOLaserFreq = 0, FUFOLaserPhase = 0;

@@ -3,8 +3,10 @@
 
 // The wave output device: a queue of sample buffers that the device plays one
 // after another and hands back, one by one, through a callback. A stream of
-// circulating buffers written against it works the same over SDL's
-// pull-style audio or a fake device.
+// circulating buffers written against it works the same over winmm's own
+// queue, over a system that pulls sound from a thread of its own (SDL's
+// audio, the browser's audio worklet: the backends' shared wave queue), or
+// over a fake device.
 
 // Identifies an open device; 0 is never a valid handle.
 using TWaveHandle = uintptr_t;

@@ -1,5 +1,7 @@
 #include "audio/WaveOut.h"
 
+#include <algorithm>
+
 #include "audio/Synth.h"
 
 namespace {
@@ -29,6 +31,10 @@ void TWaveOut::InitAudio(TWaveDevice& Device) {
     FWaveOut = 0;
     return;
   }
+  // A buffer the device plays at once comes back while the others are still
+  // being queued: its refill waits until all four are, so that the sound
+  // goes out in the order it is computed.
+  const std::lock_guard<std::mutex> Queuing(FStreamLock);
   FWaveOut = Handle;
   for (int I = 0; I < BufferCount; ++I) {
     TWaveHeader& Header = FWaveHeaders[I];
@@ -36,9 +42,15 @@ void TWaveOut::InitAudio(TWaveDevice& Device) {
     Header.Data = reinterpret_cast<uint8_t*>(FWaveBuffers[I]);
     Header.BufferLength = BufferBytes;
     Device.PrepareHeader(Handle, Header);
-    FSynth.FillAudioBuffer(FWaveBuffers[I], BufferSamples);
+    FillBuffer(FWaveBuffers[I]);
     Device.Write(Handle, Header);
   }
+}
+
+void TWaveOut::FillBuffer(int16_t* Samples) {
+  const bool Held = FVoicesHeld;
+  if (!Held) FSynth.FillAudioBuffer(Samples, BufferSamples);
+  if (Held || FMuted) std::fill_n(Samples, BufferSamples, int16_t{0});
 }
 
 void TWaveOut::DoneAudio() {
@@ -59,6 +71,6 @@ void WaveOutCallback(TWaveHandle Device, uint32_t Message, uintptr_t Instance, u
   std::lock_guard<std::mutex> Lock(Stream->FStreamLock);
   if (Stream->FWaveOut == 0) return;
   auto* Header = reinterpret_cast<TWaveHeader*>(Param1);
-  Stream->FSynth.FillAudioBuffer(reinterpret_cast<int16_t*>(Header->Data), TWaveOut::BufferSamples);
+  Stream->FillBuffer(reinterpret_cast<int16_t*>(Header->Data));
   Stream->FDevice->Write(Device, *Header);
 }

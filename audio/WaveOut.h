@@ -30,14 +30,25 @@ public:
   // none will start and no buffer is queued. Does nothing on a closed stream.
   void DoneAudio();
 
+  // Fills one buffer of the stream: the synthesizer's samples, or silence
+  // while the stream is muted or the voices are held.
+  void FillBuffer(int16_t* Samples);
+
   TSynth& FSynth;
+  // Silence while set: the synthesizer still runs and its samples are
+  // dropped, so the voices go on as if heard.
+  std::atomic<bool> FMuted{false};
+  // Silence while set, with the synthesizer left alone: the voices wait as
+  // they are and go on from there once it is cleared.
+  std::atomic<bool> FVoicesHeld{false};
   TWaveDevice* FDevice = nullptr;
   // The open device; 0 while the stream is closed. The callback refills only
   // while it is set.
   std::atomic<TWaveHandle> FWaveOut{0};
-  // Held by the callback from its test of FWaveOut until its buffer is
-  // queued; DoneAudio, once it has cleared FWaveOut, takes it before the
-  // reset, so that no refill can slip in behind the reset.
+  // Held by InitAudio while it queues the first four buffers, and by the
+  // callback from its test of FWaveOut until its buffer is queued; DoneAudio,
+  // once it has cleared FWaveOut, takes it before the reset, so that no
+  // refill can slip in behind the reset. Taken before any lock of the device.
   std::mutex FStreamLock;
   TWaveHeader FWaveHeaders[BufferCount]{};
   int16_t FWaveBuffers[BufferCount][BufferSamples]{};

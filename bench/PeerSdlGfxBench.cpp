@@ -10,7 +10,7 @@
 
 #include "bench/BusyWorld.h"
 #include "render/Scene.h"
-#include "tests/unit/RecordingCanvas.h"
+#include "tests/toolkit/RecordingCanvas.h"
 
 namespace {
 

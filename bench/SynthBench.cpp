@@ -26,7 +26,7 @@ void BM_FillAudioBuffer_AllVoices(benchmark::State& State) {
   World.FPlayer.Thrusting = true;
   World.FUFO.Active = true;
   TSynth Synth(SynthFlagsOf(World));
-  Synth.FNoiseSeed = 0x12345678;
+  Synth.FNoiseSeed = TSynth::NoiseStartSeed;
   int16_t Buffer[BlockSamples];
   for (auto _ : State) {
     Synth.TriggerShipLaser();
@@ -45,7 +45,7 @@ void BM_FillAudioBuffer_Idle(benchmark::State& State) {
   TWorld World;
   World.FAttractMode = true;
   TSynth Synth(SynthFlagsOf(World));
-  Synth.FNoiseSeed = 0x12345678;
+  Synth.FNoiseSeed = TSynth::NoiseStartSeed;
   int16_t Buffer[BlockSamples];
   for (auto _ : State) {
     Synth.FillAudioBuffer(Buffer, BlockSamples);

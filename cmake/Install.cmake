@@ -13,6 +13,8 @@ function(gravliths_compressed_text out template)
   configure_file(resources/${template} ${text} @ONLY)
   add_custom_command(OUTPUT ${text}.gz COMMAND gzip -9n -c ${text} > ${text}.gz DEPENDS ${text} VERBATIM)
   add_custom_target(compress-${name} ALL DEPENDS ${text}.gz)
+  # Made with the program, so that building it makes every installed file.
+  add_dependencies(gravliths compress-${name})
   set(${out} ${text}.gz PARENT_SCOPE)
 endfunction()
 

@@ -8,6 +8,14 @@ set(GRAVLITHS_PACKAGE_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/gravliths)
 
 # Files only the package holds; a plain `cmake --install` leaves them out.
 install(TARGETS gravliths RUNTIME DESTINATION games COMPONENT debian EXCLUDE_FROM_ALL)
+# The copyright file carries the terms of LICENSE (after its title and
+# copyright line) as the format's indented lines, "." for an empty one.
+file(READ LICENSE GRAVLITHS_LICENSE_TEXT)
+string(REGEX REPLACE "^[^\n]*\n\nCopyright[^\n]*\n\n" "" GRAVLITHS_LICENSE_TEXT "${GRAVLITHS_LICENSE_TEXT}")
+string(STRIP "${GRAVLITHS_LICENSE_TEXT}" GRAVLITHS_LICENSE_TEXT)
+string(REPLACE "\n\n" "\n.\n" GRAVLITHS_LICENSE_TEXT " ${GRAVLITHS_LICENSE_TEXT}")
+string(REPLACE "\n" "\n " GRAVLITHS_LICENSE_TEXT "${GRAVLITHS_LICENSE_TEXT}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LICENSE)
 configure_file(resources/debian/copyright.in ${CMAKE_BINARY_DIR}/debian/copyright @ONLY)
 # The changelog entry is dated when the build is configured, or at
 # SOURCE_DATE_EPOCH for a reproducible package.

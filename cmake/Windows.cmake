@@ -6,6 +6,9 @@ enable_language(RC)
 add_compile_definitions(WIN32_LEAN_AND_MEAN UNICODE _UNICODE)
 # Statically linked, so the executables need the system's DLLs only.
 add_link_options(-static)
+# No link time in the executables' headers, so that a build can be repeated
+# byte for byte.
+add_link_options(-Wl,--no-insert-timestamp)
 
 # Test executables run under Wine, in a prefix of this build's own.
 set(GRAVLITHS_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine CACHE PATH "Wine prefix the tests run in")
@@ -27,7 +30,7 @@ add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 # by the system's imaging component.
 gravliths_sources(WIN32_SOURCES platform/win32)
 add_library(gravliths_win32 STATIC ${WIN32_SOURCES})
-target_link_libraries(gravliths_win32 PUBLIC gravliths_core user32 gdi32 winmm windowscodecs ole32 uuid)
+target_link_libraries(gravliths_win32 PUBLIC gravliths_platform_shared user32 gdi32 winmm windowscodecs ole32 uuid)
 
 enable_testing()
 add_subdirectory(tests)
@@ -54,20 +57,22 @@ add_executable(gravliths WIN32 app/main.cpp ${GRAVLITHS_RC})
 target_link_libraries(gravliths PRIVATE gravliths_app gravliths_win32 gravliths_resources)
 target_link_options(gravliths PRIVATE -s)
 
-# Packages: a zip of the program and a short read-me, and an installer
-# compiled by NSIS (Program Files, a Start-menu shortcut, an uninstaller
-# registered with Windows).
-configure_file(resources/windows/README.txt.in ${CMAKE_BINARY_DIR}/generated/README.txt @ONLY)
+# Packages: a zip of the program, a short read-me and the licence, and an
+# installer compiled by NSIS (Program Files, a Start-menu shortcut, an
+# uninstaller registered with Windows).
+# The read-me and the licence with Windows line ends.
+configure_file(resources/windows/README.txt.in ${CMAKE_BINARY_DIR}/generated/README.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(LICENSE ${CMAKE_BINARY_DIR}/generated/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 install(TARGETS gravliths RUNTIME DESTINATION .)
-install(FILES ${CMAKE_BINARY_DIR}/generated/README.txt DESTINATION .)
+install(FILES ${CMAKE_BINARY_DIR}/generated/README.txt ${CMAKE_BINARY_DIR}/generated/LICENSE.txt DESTINATION .)
 
 find_program(GRAVLITHS_MAKENSIS makensis REQUIRED)
 set(CPACK_PACKAGE_NAME Gravliths)
 set(CPACK_PACKAGE_VENDOR "The Gravliths developers")
 set(CPACK_PACKAGE_FILE_NAME Gravliths-${PROJECT_VERSION}-win64)
-set(CPACK_GENERATOR ZIP External)
+set(CPACK_GENERATOR External)
 set(CPACK_EXTERNAL_ENABLE_STAGING ON)
-set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/NsisInstaller.cmake)
+set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/WindowsPackages.cmake)
 set(CPACK_GRAVLITHS_MAKENSIS ${GRAVLITHS_MAKENSIS})
 set(CPACK_GRAVLITHS_NSI ${PROJECT_SOURCE_DIR}/resources/windows/gravliths.nsi)
 set(CPACK_GRAVLITHS_ICON ${GRAVLITHS_ICON})

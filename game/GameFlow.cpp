@@ -57,8 +57,7 @@ void TGame::StartNewGame() {
 
 void TGame::StartLevel(int32_t Level) {
   W.FGravliths.clear();  // keeps the capacity reserved for a whole level
-  int32_t Count = 2 * Level + 2;
-  if (Count > MaxGravlithsPerLevel) Count = MaxGravlithsPerLevel;
+  const int32_t Count = GravlithsOfLevel(Level);
   for (int32_t I = 0; I < Count; ++I) {
     TVec2 Candidate;
     do {

@@ -28,7 +28,6 @@ constexpr double LeaveMargin = 40;
 constexpr double LeaveLeft = -LeaveMargin;
 constexpr double LeaveRight = PlayfieldWidth + LeaveMargin;
 
-constexpr double RamMargin = 10;
 constexpr double DelayAfterRam = 12;
 constexpr int32_t RamExplosionParticles = 18;
 

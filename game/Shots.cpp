@@ -2,10 +2,7 @@
 
 namespace {
 
-// A shot hits when the centres are closer than these (squared, strictly less).
-constexpr double ShotGravlithMargin = 3;
-constexpr double ShotSaucerMargin = 4;
-constexpr double SaucerShotShipDistSq = 11 * 11;
+constexpr double SaucerShotShipDistSq = SaucerShotShipReach * SaucerShotShipReach;
 
 constexpr int32_t SaucerExplosionParticles = 20;
 

@@ -1,11 +1,5 @@
 #include "game/Game.h"
 
-namespace {
-
-constexpr double ShipHitMargin = 10;  // added to a Gravlith's radius
-
-}  // namespace
-
 void TGame::UpdateGame(double Dt) {
   if (W.FHyperspaceCooldown > 0) W.FHyperspaceCooldown -= Dt;
 

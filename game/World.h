@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -14,6 +15,8 @@ constexpr int PlayfieldHeight = 768;
 constexpr int BulletSlots = 16;
 constexpr int ParticleSlots = 80;
 constexpr int MaxGravlithsPerLevel = 11;
+// The large Gravliths a level is laid out with: two more each level, up to the most.
+constexpr int32_t GravlithsOfLevel(int32_t Level) { return std::min(2 * Level + 2, MaxGravlithsPerLevel); }
 // Each large Gravlith can yield two medium and four small ones.
 constexpr int EntriesPerLargeGravlith = 1 + 2 + 4;
 constexpr int MaxGravlithEntries = MaxGravlithsPerLevel * EntriesPerLargeGravlith;
@@ -25,6 +28,15 @@ constexpr double ShotLaunchAhead = 18;    // a shot starts this far ahead of the
 constexpr double ShipShotSpeed = 560;
 constexpr double ShipVelocityShare = 0.35;  // of the ship's velocity that a shot carries
 constexpr double HyperspaceCooldown = 0.8;  // seconds before the next jump
+
+// Collisions: a hit when two centres are closer than a radius plus one of
+// these margins (squared, strictly less). The lab's pilot steers and aims by
+// them too.
+constexpr double ShipHitMargin = 10;        // beyond a Gravlith's radius, to the ship's centre
+constexpr double RamMargin = 10;            // beyond the saucer's radius, to the ship's centre
+constexpr double SaucerShotShipReach = 11;  // from a saucer shot to the ship's centre
+constexpr double ShotGravlithMargin = 3;    // beyond a Gravlith's radius, to a shot
+constexpr double ShotSaucerMargin = 4;      // beyond the saucer's radius, to a shot
 
 // Points: wide enough that no game, however long, comes near their limit.
 using TScore = int64_t;

@@ -3,8 +3,10 @@
 
 // One game controller as the program reads it, in the layout of the common
 // console pad: four face buttons named by their labels (A at the bottom, B on
-// the right, X on the left, Y at the top), two shoulder buttons, Start, the
-// d-pad, the left stick and the right trigger.
+// the right, X on the left, Y at the top), two shoulder buttons, Start, Back,
+// the d-pad, the left stick and the right trigger. Each backend reports its
+// devices' controls here as fractions of their full travel, with the play
+// around the rest position that the device's own interface documents.
 struct TGamepadState {
   enum TButton : uint32_t {
     ButtonA = 1u << 0,
@@ -17,11 +19,19 @@ struct TGamepadState {
     DPadUp = 1u << 7,
     DPadLeft = 1u << 8,
     DPadRight = 1u << 9,
+    Back = 1u << 10,
   };
-  uint32_t Buttons = 0;      // the TButton bits held down
-  int16_t LeftX = 0;         // -32768 (left) .. 32767 (right)
-  int16_t LeftY = 0;         // -32768 (up) .. 32767 (down)
-  int16_t RightTrigger = 0;  // 0 (released) .. 32767 (pressed fully)
+  // How far the stick and the trigger move from rest before they count, in
+  // the same fractions as their positions.
+  struct TDeadZones {
+    double Stick = 0;
+    double Trigger = 0;
+  };
+  uint32_t Buttons = 0;     // the TButton bits held down
+  double LeftX = 0;         // -1 (left) .. 1 (right)
+  double LeftY = 0;         // -1 (up) .. 1 (down)
+  double RightTrigger = 0;  // 0 (released) .. 1 (pressed fully)
+  TDeadZones DeadZones;
 
   bool IsDown(TButton Button) const { return (Buttons & Button) != 0; }
 };

@@ -30,6 +30,7 @@ struct TEvent {
     Quit,     // the program is asked to end: a signal, the desktop logging out
     Paint,    // part of a window must be shown again
     Resize,   // the client area changed size
+    Deactivate,  // the window lost the keyboard focus: another window in front, minimised, a page hidden
     KeyDown,  // Key holds the virtual-key code (0 for keys the game has no code for)
     Click,    // the left mouse button was released over the window
   };
@@ -58,8 +59,10 @@ public:
 };
 
 // The services of the operating system that the program uses. Each backend
-// implements them (platform/sdl/ on SDL2 for the desktop); the headless
-// backend scripts keys, focus, pictures and the clock for tests and the lab.
+// implements them: platform/sdl/ on SDL2 for the Linux desktop,
+// platform/win32/ on Win32, GDI and winmm, platform/web/ in a page, each on
+// what they share in platform/shared/; the headless backend scripts keys,
+// focus, pictures and the clock for tests and the lab.
 class TPlatform {
 public:
   virtual ~TPlatform() = default;
@@ -74,7 +77,10 @@ public:
 
   // Takes the next pending event; false when the queue is empty.
   virtual bool PollEvent(TEvent& Event) = 0;
-  // Waits at most TimeoutMs for the next event; false when none came.
+  // Takes the next event, or waits for one at most TimeoutMs; false when
+  // none came. How it waits is the backend's: SDL's looks every millisecond
+  // and sleeps in between, Windows sleeps until a message comes, a page
+  // returns at once, the headless clock moves on by the timeout.
   virtual bool WaitEvent(TEvent& Event, uint32_t TimeoutMs) = 0;
   // Puts a Quit event at the back of the queue: a request to end the
   // program that arrives while no window can act on it is handed on.
@@ -84,7 +90,9 @@ public:
   // it cannot be found.
   virtual std::string ExecutableFolder() = 0;
 
-  // Whether the key with this virtual-key code is down at this moment.
+  // Whether the key with this virtual-key code is down at this moment, as the
+  // game sees it: the Enter of Alt+Enter is up until it has been let go
+  // (platform/shared/AltEnterFilter.h). Asking changes nothing.
   virtual bool IsKeyDown(int VirtualKey) = 0;
 
   // The game controllers connected now, as the last event poll left them;

@@ -6,6 +6,7 @@ enum TVirtualKey : int {
   vkReturn = 0x0D,
   vkShift = 0x10,    // either Shift key
   vkControl = 0x11,  // either Ctrl key
+  vkPause = 0x13,
   vkEscape = 0x1B,
   vkSpace = 0x20,
   vkLeft = 0x25,
@@ -15,5 +16,7 @@ enum TVirtualKey : int {
   vkA = 0x41,
   vkD = 0x44,
   vkH = 0x48,
+  vkM = 0x4D,
+  vkP = 0x50,
   vkW = 0x57,
 };

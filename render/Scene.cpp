@@ -150,6 +150,21 @@ void DrawGameOver(const TWorld& W, TCanvas& Canvas) {
   if (PromptShown(W)) DrawSegText(Canvas, u"PRESS ENTER TO PLAY AGAIN", 277, 390, 14, Palette::PlayAgain);
 }
 
+// Texts of the pause notice and their sizes, those of the game-over screen,
+// with the same gap between the heading and the prompt.
+constexpr std::u16string_view PausedText = u"PAUSED";
+constexpr std::u16string_view ContinueText = u"P TO CONTINUE";
+constexpr double PausedSize = 24;
+constexpr double ContinueSize = 14;
+constexpr double PromptGap = 32;
+// The heading's cells, 2 * PausedSize high, centred on the playfield.
+constexpr double PausedY = PlayfieldHeight / 2.0 - PausedSize;
+constexpr double ContinueY = PausedY + 2 * PausedSize + PromptGap;
+
+double CentredX(std::u16string_view Text, double Size) {
+  return PlayfieldWidth / 2.0 - SegTextWidth(Text.size(), Size) / 2;
+}
+
 void DrawOverlay(const TWorld& W, TCanvas& Canvas) {
   if (W.FAttractMode) {
     if (W.FGameTime < IntroSeconds)
@@ -175,4 +190,11 @@ void RenderScene(const TWorld& World, TCanvas& Canvas) {
   DrawScoreLine(World, Canvas);
   DrawLives(World, Canvas);
   DrawOverlay(World, Canvas);
+}
+
+void DrawPauseNotice(TCanvas& Canvas) {
+  DrawGlowText(Canvas, PausedText, CentredX(PausedText, PausedSize), PausedY, PausedSize, Palette::TitleGlow,
+               Palette::White);
+  DrawSegText(Canvas, ContinueText, CentredX(ContinueText, ContinueSize), ContinueY, ContinueSize,
+              Palette::PlayAgain);
 }

@@ -87,7 +87,6 @@ constexpr TGlyphPoint kCopyrightOuter[] = {{0.2, 0}, {0.8, 0},   {1.1, 0.5},  {1
                                            {0.2, 2}, {-0.1, 1.5}, {-0.1, 0.5}, {0.2, 0}};
 constexpr TGlyphPoint kCopyrightInner[] = {{0.75, 0.55}, {0.3, 0.55}, {0.3, 1.45}, {0.75, 1.45}};
 
-constexpr double kAdvance = 1.45;
 constexpr double kCopyrightAdvance = 1.55;
 
 }  // namespace
@@ -128,7 +127,7 @@ void DrawSegText(TCanvas& Canvas, std::u16string_view Text, double X, double Y, 
     const uint16_t Mask = GlyphMask(Ch);
     for (int I = 0; I < static_cast<int>(SegmentTable.size()); ++I)
       if (Mask & (1u << I)) DrawSegment(I);
-    PenX += kAdvance * Size;
+    PenX += SegAdvance * Size;
   }
 }
 

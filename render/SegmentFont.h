@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -9,6 +10,15 @@
 // are the top-left corner of the first cell. Text is UTF-16 code units.
 // Leaves the pen at Color, width 2.
 void DrawSegText(TCanvas& Canvas, std::u16string_view Text, double X, double Y, double Size, TColor Color);
+
+// How far the pen moves right after an ordinary character, in units of Size.
+inline constexpr double SegAdvance = 1.45;
+
+// The width of a text of Length ordinary characters, from the left edge of its
+// first cell to the right edge of its last.
+constexpr double SegTextWidth(size_t Length, double Size) {
+  return Length == 0 ? 0 : SegAdvance * Size * static_cast<double>(Length - 1) + Size;
+}
 
 // The same text with a fringe in GlowColor one pixel to its left and right.
 void DrawGlowText(TCanvas& Canvas, std::u16string_view Text, double X, double Y, double Size, TColor GlowColor,

@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need.
+# Installs the Debian 12 packages that are missing of one of two sets:
+#   play  what building and running the Linux program needs;
+#   test  that, and what the tests, the Windows and browser builds and the
+#         release need besides.
 # Does nothing when every one of them is already there.
+# Usage: scripts/install-deps.sh play|test
 set -euo pipefail
 
-packages=(
+play_packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-gfx-dev libfontconfig-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libsdl2-gfx-dev libfontconfig-dev fonts-dejavu-core
   libpng-dev libasound2-dev
   libgtest-dev libbenchmark-dev
+)
+test_packages=(
+  "${play_packages[@]}"
+  clang-14 libfuzzer-14-dev
   xvfb xdotool x11-utils x11-apps imagemagick openbox wmctrl
   desktop-file-utils appstream python3
-  dpkg-dev file lintian
+  dpkg-dev file lintian git
   g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis zip
-  emscripten chromium python3-websockets
+  emscripten chromium firefox-esr webkit2gtk-driver python3-websockets
 )
+
+case ${1:-} in
+  play) packages=("${play_packages[@]}") ;;
+  test) packages=("${test_packages[@]}") ;;
+  *)
+    echo "usage: scripts/install-deps.sh play|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -2,7 +2,7 @@
 # Builds the game and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh play
 cmake --preset release >/dev/null
 cmake --build --preset release --target gravliths
 exec build/release/gravliths

@@ -3,15 +3,16 @@
 # optimised build; the unit, concurrency and soak tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, with the end-to-end tests
 # that run the game to its end; the unit and concurrency
-# tests under ThreadSanitizer; the Windows program cross-built, its unit tests
+# tests under ThreadSanitizer; each fuzz target over its corpus, then for
+# 20 s from a fixed seed; the Windows program cross-built, its unit tests
 # under Wine, then the program and its packages end to end under Wine; the
 # browser program built for WebAssembly, its unit tests under node, then the
-# program in headless Chromium.
+# program in Chromium, Firefox and WebKit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
-for preset in release asan tsan; do
+for preset in release asan tsan fuzz; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
 done
@@ -23,6 +24,7 @@ export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 ctest --preset release -j "$(nproc)"
 ctest --preset asan -j "$(nproc)"
 ctest --preset tsan -j "$(nproc)"
+ctest --preset fuzz -j "$(nproc)"
 
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target package

@@ -5,11 +5,7 @@
 set -euo pipefail
 export WINEPREFIX=${WINEPREFIX:-${1:?usage: wine-run.sh PREFIX PROGRAM [ARGUMENTS...]}}
 shift
-export WINEDEBUG=${WINEDEBUG:--all}
-# No .NET or browser engine: nothing here needs them, and Wine would offer
-# to download them.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree=;mshtml=}
-wine_bin=${WINE_BIN:-/usr/lib/wine}
+source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 
 # One run at a time makes the prefix, and brings up a server that outlives
 # each run for a while. A new server starts Wine's own background processes
@@ -23,11 +19,11 @@ mkdir -p "$(dirname "$WINEPREFIX")"
 (
   flock 9
   if [[ ! -f $WINEPREFIX/system.reg ]]; then
-    "$wine_bin/wine64" wineboot -i >/dev/null 2>&1 9>&-
-    "$wine_bin/wineserver" -w 9>&-
+    "$WINE_BIN/wine64" wineboot -i >/dev/null 2>&1 9>&-
+    "$WINE_BIN/wineserver" -w 9>&-
   fi
-  if "$wine_bin/wineserver" -p30 >/dev/null 2>&1 9>&-; then
-    "$wine_bin/wine64" cmd /c exit </dev/null >/dev/null 2>&1 9>&- || true
+  if "$WINE_BIN/wineserver" -p30 >/dev/null 2>&1 9>&-; then
+    "$WINE_BIN/wine64" cmd /c exit </dev/null >/dev/null 2>&1 9>&- || true
   fi
 ) 9>"$WINEPREFIX.lock"
-exec "$wine_bin/wine64" "$@"
+exec "$WINE_BIN/wine64" "$@"

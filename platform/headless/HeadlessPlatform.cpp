@@ -4,12 +4,7 @@
 
 std::unique_ptr<TMainWindow> THeadlessPlatform::CreateMainWindow() { return std::make_unique<THeadlessWindow>(); }
 
-bool THeadlessPlatform::PollEvent(TEvent& Event) {
-  if (FEvents.empty()) return false;
-  Event = FEvents.front();
-  FEvents.pop_front();
-  return true;
-}
+bool THeadlessPlatform::PollEvent(TEvent& Event) { return FEvents.Pop(Event); }
 
 std::unique_ptr<TSplashWindow> THeadlessPlatform::CreateSplashWindow(std::string_view Caption, int ClientWidth,
                                                                      int ClientHeight) {

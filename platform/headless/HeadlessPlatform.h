@@ -1,11 +1,11 @@
 #pragma once
 #include <bitset>
-#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/shared/EventQueue.h"
 #include "platform/headless/HeadlessWaveDevice.h"
 #include "platform/headless/HeadlessSplashWindow.h"
 #include "render/Presentation.h"
@@ -78,7 +78,7 @@ public:
   void SetGamepads(std::vector<TGamepadState> Pads) { FGamepads = std::move(Pads); }
   void SetCounter(int64_t Ticks) { FCounter = Ticks; }
   void AdvanceSeconds(double Seconds) { FCounter += static_cast<int64_t>(Seconds * Frequency); }
-  void PushEvent(const TEvent& Event) { FEvents.push_back(Event); }
+  void PushEvent(const TEvent& Event) { FEvents.Push(Event); }
   uint64_t SleptMs() const { return FSleptMs; }
   void SetExecutableFolder(std::string Folder) { FExecutableFolder = std::move(Folder); }
   // From now on, these encoded bytes decode to Picture.
@@ -93,7 +93,7 @@ private:
   std::vector<TGamepadState> FGamepads;
   int64_t FCounter = 0;
   uint64_t FSleptMs = 0;
-  std::deque<TEvent> FEvents;
+  TEventQueue FEvents;
   THeadlessWaveDevice FWaveDevice{WaveNoDevice};
   std::string FExecutableFolder;
   int FExecutableFolderQueries = 0;

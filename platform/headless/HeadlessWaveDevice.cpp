@@ -16,7 +16,42 @@ uint64_t THeadlessWaveDevice::ChecksumOf(const uint8_t* Data, size_t Bytes) {
 }
 
 THeadlessWaveDevice::~THeadlessWaveDevice() {
-  if (FThread.joinable()) StopDevice();
+  if (FThread.joinable()) Stop();
+}
+
+int THeadlessWaveDevice::Open(TWaveHandle& Handle, const TWaveFormat& Format, TWaveCallback Callback,
+                              uintptr_t Instance) {
+  Called(TOp::Open, nullptr);
+  return FQueue.Open(Handle, Format, Callback, Instance);
+}
+
+int THeadlessWaveDevice::PrepareHeader(TWaveHandle Device, TWaveHeader& Header) {
+  Called(TOp::Prepare, &Header);
+  return FQueue.PrepareHeader(Device, Header);
+}
+
+int THeadlessWaveDevice::Write(TWaveHandle Device, TWaveHeader& Header) {
+  Called(TOp::Write, &Header);
+  const int Result = FQueue.Write(Device, Header);
+  // The thread may wait for this buffer; once it holds the lock it sees it queued.
+  { const std::lock_guard<std::mutex> Lock(FLock); }
+  FChanged.notify_all();
+  return Result;
+}
+
+int THeadlessWaveDevice::Reset(TWaveHandle Device) {
+  Called(TOp::Reset, nullptr);
+  return FQueue.Reset(Device);
+}
+
+int THeadlessWaveDevice::UnprepareHeader(TWaveHandle Device, TWaveHeader& Header) {
+  Called(TOp::Unprepare, &Header);
+  return FQueue.UnprepareHeader(Device, Header);
+}
+
+int THeadlessWaveDevice::Close(TWaveHandle Device) {
+  Called(TOp::Close, nullptr);
+  return FQueue.Close(Device);
 }
 
 void THeadlessWaveDevice::SetPace(TPace Pace) {
@@ -52,10 +87,9 @@ std::vector<uint8_t> THeadlessWaveDevice::PlayedBytes() {
 }
 
 std::vector<const TWaveHeader*> THeadlessWaveDevice::Queue() {
-  std::lock_guard<std::mutex> Lock(FLock);
-  std::vector<const TWaveHeader*> Headers;
-  for (size_t I = 0; I < QueuedCount(); ++I) Headers.push_back(QueuedAt(I));
-  return Headers;
+  TWaveQueue::THeaders Headers;
+  const size_t Count = FQueue.Queued(Headers);
+  return {Headers.begin(), Headers.begin() + static_cast<std::ptrdiff_t>(Count)};
 }
 
 std::vector<THeadlessWaveDevice::TEvent> THeadlessWaveDevice::Events() {
@@ -84,7 +118,7 @@ int64_t THeadlessWaveDevice::WritesAfterReset() {
   return FWritesAfterReset;
 }
 
-int THeadlessWaveDevice::StartDevice(const TWaveFormat& Format) {
+int THeadlessWaveDevice::Start(const TWaveFormat& Format) {
   if (const int Result = FOpenResult.load(); Result != WaveNoError) return Result;
   {
     std::lock_guard<std::mutex> Lock(FLock);
@@ -99,7 +133,7 @@ int THeadlessWaveDevice::StartDevice(const TWaveFormat& Format) {
   return WaveNoError;
 }
 
-void THeadlessWaveDevice::StopDevice() {
+void THeadlessWaveDevice::Stop() {
   {
     std::lock_guard<std::mutex> Lock(FLock);
     FStopping = true;
@@ -108,29 +142,29 @@ void THeadlessWaveDevice::StopDevice() {
   FThread.join();
 }
 
-void THeadlessWaveDevice::Called(TWaveCall Call, const TWaveHeader* Header) {
+void THeadlessWaveDevice::Called(TOp Op, const TWaveHeader* Header) {
   // The buffer belongs to the caller until it is queued, so it can be read here.
-  const uint64_t Checksum =
-      Call == TWaveCall::Write && Header->Data ? ChecksumOf(Header->Data, Header->BufferLength) : 0;
+  const uint64_t Checksum = Op == TOp::Write && Header->Data ? ChecksumOf(Header->Data, Header->BufferLength) : 0;
   std::unique_lock<std::mutex> Lock(FLock);
-  if (Call == TWaveCall::Write && FHoldWrites) {
+  if (Op == TOp::Write && FHoldWrites) {
     ++FWritesHeld;
     FChanged.notify_all();
     FChanged.wait(Lock, [this] { return !FHoldWrites; });
     --FWritesHeld;
   }
-  if (Call == TWaveCall::Reset) FResetBegun = true;
-  if (Call == TWaveCall::Write && FResetBegun) ++FWritesAfterReset;
-  if (FEventCount < EventCapacity) FEvents[FEventCount++] = {Call, Header, Checksum};
+  if (Op == TOp::Reset) FResetBegun = true;
+  if (Op == TOp::Write && FResetBegun) ++FWritesAfterReset;
+  if (FEventCount < EventCapacity) FEvents[FEventCount++] = {Op, Header, Checksum};
 }
 
 void THeadlessWaveDevice::Run() {
   std::array<uint8_t, ScratchBytes> Scratch;
   std::unique_lock<std::mutex> Lock(FLock);
   for (;;) {
-    FChanged.wait(Lock, [this] { return FStopping || (QueuedCount() > 0 && FBudget != 0); });
+    const TWaveHeader* Head = nullptr;
+    FChanged.wait(Lock, [&] { return FStopping || (FBudget != 0 && (Head = FQueue.Head()) != nullptr); });
     if (FStopping) return;
-    const size_t Bytes = std::min<size_t>(QueuedAt(0)->BufferLength, ScratchBytes);
+    const size_t Bytes = std::min<size_t>(Head->BufferLength, ScratchBytes);
     if (FPace == TPace::RealTime) {
       const auto PlayTime = std::chrono::microseconds(Bytes * 1'000'000 / std::max<uint32_t>(FBytesPerSecond, 1));
       if (FChanged.wait_for(Lock, PlayTime, [this] { return FStopping; })) return;
@@ -139,7 +173,7 @@ void THeadlessWaveDevice::Run() {
     uint8_t* Target = Keep ? FPlayed.data() + FPlayedBytes : Scratch.data();
     Lock.unlock();
     ++FCallbacksRunning;
-    const int HandedBack = Play(Target, Bytes);
+    const int HandedBack = FQueue.Play(Target, Bytes);
     --FCallbacksRunning;
     Lock.lock();
     if (HandedBack > 0) {

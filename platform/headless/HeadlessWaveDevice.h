@@ -2,20 +2,23 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <thread>
 #include <vector>
 
-#include "audio/QueuedWaveDevice.h"
+#include "platform/shared/WaveQueue.h"
 
-// A fake wave device for tests: a thread of its own plays the
-// queued buffers one whole buffer at a time, in real time or as fast as it
-// can, and can be held. It records what the program does with it.
-class THeadlessWaveDevice : public TQueuedWaveDevice {
+// A fake wave device for tests: a thread of its own plays the queued buffers
+// of its wave queue one whole buffer at a time, in real time or as fast as it
+// can, and can be held. It records what the program does with it, each call
+// before the queue sees it.
+class THeadlessWaveDevice : public TWaveDevice, private TWaveOutput {
 public:
   enum class TPace { RealTime, AsFastAsPossible };
 
-  using TOp = TWaveCall;
+  enum class TOp { Open, Prepare, Write, Reset, Unprepare, Close };
   struct TEvent {
     TOp Op = TOp::Open;
     const TWaveHeader* Header = nullptr;
@@ -29,6 +32,13 @@ public:
   // OpenResult: what opening returns until SetOpenResult changes it.
   explicit THeadlessWaveDevice(int OpenResult = WaveNoError) : FOpenResult(OpenResult) {}
   ~THeadlessWaveDevice() override;
+
+  int Open(TWaveHandle& Handle, const TWaveFormat& Format, TWaveCallback Callback, uintptr_t Instance) override;
+  int PrepareHeader(TWaveHandle Device, TWaveHeader& Header) override;
+  int Write(TWaveHandle Device, TWaveHeader& Header) override;
+  int Reset(TWaveHandle Device) override;
+  int UnprepareHeader(TWaveHandle Device, TWaveHeader& Header) override;
+  int Close(TWaveHandle Device) override;
 
   // Script. Opens fail with OpenResult while it is not WaveNoError.
   void SetOpenResult(int Result) { FOpenResult = Result; }
@@ -53,17 +63,21 @@ public:
   bool WaitWriteHeld(std::chrono::milliseconds Timeout);
   int CallbacksRunning() const { return FCallbacksRunning.load(); }
 
-protected:
-  int StartDevice(const TWaveFormat& Format) override;
-  void StopDevice() override;
-  void Called(TWaveCall Call, const TWaveHeader* Header) override;
-
 private:
+  int Start(const TWaveFormat& Format) override;
+  void Stop() override;
+  // Records a call as it begins; a write may be held here.
+  void Called(TOp Op, const TWaveHeader* Header);
   void Run();
 
+  TWaveQueue FQueue{*this};
   std::atomic<int> FOpenResult{WaveNoError};
   std::thread FThread;
-  // The rest is guarded by FLock.
+  // Guards the rest; taken before the queue's lock, never while the queue
+  // calls back. FChanged tells of every change of it and of every buffer
+  // queued.
+  std::mutex FLock;
+  std::condition_variable FChanged;
   bool FStopping = false;
   TPace FPace = TPace::RealTime;
   int64_t FBudget = -1;  // buffers still to finish; negative: no limit

@@ -8,6 +8,17 @@ SDL_JoystickID InstanceOf(SDL_GameController* Controller) {
   return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(Controller));
 }
 
+// SDL gives an axis from -32768 to 32767 (a trigger from 0), and its
+// controller documentation has sticks resting within about 8000 of their
+// centre; a trigger rests at 0 with the same play.
+constexpr double AxisTravel = 32768;
+constexpr double AxisPlay = 8000;
+constexpr TGamepadState::TDeadZones SdlDeadZones{AxisPlay / AxisTravel, AxisPlay / AxisTravel};
+
+double FractionOf(SDL_GameController* Controller, SDL_GameControllerAxis Axis) {
+  return SDL_GameControllerGetAxis(Controller, Axis) / AxisTravel;
+}
+
 struct TButtonBinding {
   SDL_GameControllerButton Sdl;
   TGamepadState::TButton Button;
@@ -21,6 +32,7 @@ constexpr TButtonBinding ButtonTable[] = {
     {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, TGamepadState::LeftShoulder},
     {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, TGamepadState::RightShoulder},
     {SDL_CONTROLLER_BUTTON_START, TGamepadState::Start},
+    {SDL_CONTROLLER_BUTTON_BACK, TGamepadState::Back},
     {SDL_CONTROLLER_BUTTON_DPAD_UP, TGamepadState::DPadUp},
     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, TGamepadState::DPadLeft},
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, TGamepadState::DPadRight},
@@ -71,9 +83,10 @@ std::span<const TGamepadState> TSdlGamepads::Read() {
     State.Buttons = 0;
     for (const TButtonBinding& Binding : ButtonTable)
       if (SDL_GameControllerGetButton(Controller, Binding.Sdl)) State.Buttons |= Binding.Button;
-    State.LeftX = SDL_GameControllerGetAxis(Controller, SDL_CONTROLLER_AXIS_LEFTX);
-    State.LeftY = SDL_GameControllerGetAxis(Controller, SDL_CONTROLLER_AXIS_LEFTY);
-    State.RightTrigger = SDL_GameControllerGetAxis(Controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+    State.LeftX = FractionOf(Controller, SDL_CONTROLLER_AXIS_LEFTX);
+    State.LeftY = FractionOf(Controller, SDL_CONTROLLER_AXIS_LEFTY);
+    State.RightTrigger = FractionOf(Controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+    State.DeadZones = SdlDeadZones;
   }
   return FStates;
 }

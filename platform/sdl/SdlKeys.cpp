@@ -22,6 +22,7 @@ bool SdlIsVirtualKeyDown(int VirtualKey) {
     case vkReturn: return ScancodeDown(SDL_SCANCODE_RETURN) || ScancodeDown(SDL_SCANCODE_KP_ENTER);
     case vkShift: return ScancodeDown(SDL_SCANCODE_LSHIFT) || ScancodeDown(SDL_SCANCODE_RSHIFT);
     case vkControl: return ScancodeDown(SDL_SCANCODE_LCTRL) || ScancodeDown(SDL_SCANCODE_RCTRL);
+    case vkPause: return ScancodeDown(SDL_SCANCODE_PAUSE);
     case vkEscape: return ScancodeDown(SDL_SCANCODE_ESCAPE);
     case vkSpace: return ScancodeDown(SDL_SCANCODE_SPACE);
     case vkLeft: return ScancodeDown(SDL_SCANCODE_LEFT);
@@ -31,6 +32,8 @@ bool SdlIsVirtualKeyDown(int VirtualKey) {
     case vkA: return LetterDown(SDLK_a);
     case vkD: return LetterDown(SDLK_d);
     case vkH: return LetterDown(SDLK_h);
+    case vkM: return LetterDown(SDLK_m);
+    case vkP: return LetterDown(SDLK_p);
     case vkW: return LetterDown(SDLK_w);
     default: return false;
   }
@@ -50,6 +53,7 @@ int SdlVirtualKeyOf(int SdlKeycode) {
     case SDLK_UP: return vkUp;
     case SDLK_RIGHT: return vkRight;
     case SDLK_DOWN: return vkDown;
+    case SDLK_PAUSE: return vkPause;
     default:
       if (SdlKeycode >= SDLK_a && SdlKeycode <= SDLK_z) return 'A' + (SdlKeycode - SDLK_a);
       return 0;

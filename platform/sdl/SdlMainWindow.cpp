@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/sdl/PngDecoder.h"
+#include "platform/sdl/WindowManagerState.h"
 
 namespace {
 
@@ -100,14 +101,40 @@ void TSdlMainWindow::Present(const TBitmap& Back, const TRect& Picture) {
   SDL_RenderPresent(FRenderer);
 }
 
+bool TSdlMainWindow::IsFullscreen() const {
+  if (const std::optional<bool> Managed = WindowManagerFullscreen(FWindow)) return *Managed;
+  return (SDL_GetWindowFlags(FWindow) & DesktopFullscreen) == DesktopFullscreen;
+}
+
+void TSdlMainWindow::FitPointerToScreen() const {
+  const int Wanted = IsFullscreen() ? SDL_DISABLE : SDL_ENABLE;
+  if (SDL_ShowCursor(SDL_QUERY) != Wanted) SDL_ShowCursor(Wanted);
+}
+
 void TSdlMainWindow::ToggleFullscreen() {
-  if ((SDL_GetWindowFlags(FWindow) & DesktopFullscreen) != DesktopFullscreen) {
-    SDL_GetWindowPosition(FWindow, &FWindowed.x, &FWindowed.y);
-    SDL_GetWindowSize(FWindow, &FWindowed.w, &FWindowed.h);
+  const Uint32 Flags = SDL_GetWindowFlags(FWindow);
+  const bool Fullscreen = IsFullscreen();
+  if (Fullscreen != ((Flags & DesktopFullscreen) == DesktopFullscreen)) {
+    // The window manager switched it behind SDL's back; it keeps the frame
+    // to come back to, so the switch back is asked of it as well.
+    RequestWindowManagerFullscreen(FWindow, !Fullscreen);
+    return;
+  }
+  if (!Fullscreen) {
+    // A maximised window's own size is the window manager's to restore.
+    FWasMaximized = (Flags & SDL_WINDOW_MAXIMIZED) != 0;
+    if (!FWasMaximized) {
+      SDL_GetWindowPosition(FWindow, &FWindowed.x, &FWindowed.y);
+      SDL_GetWindowSize(FWindow, &FWindowed.w, &FWindowed.h);
+    }
     SDL_SetWindowFullscreen(FWindow, DesktopFullscreen);
     return;
   }
   if (SDL_SetWindowFullscreen(FWindow, 0) != 0) return;
+  if (FWasMaximized) {
+    SDL_MaximizeWindow(FWindow);
+    return;
+  }
   // A window manager gives the window its old frame back by itself; without
   // one the window would keep the display's size.
   SDL_SetWindowSize(FWindow, FWindowed.w, FWindowed.h);

@@ -28,8 +28,14 @@ public:
 
   // Switches between the window and desktop fullscreen (the display's own
   // resolution, no mode change); the window comes back where it was, at the
-  // size it had.
+  // size it had, or maximised when it was. A fullscreen the window manager
+  // made or ended by itself counts as it is on the screen.
   void ToggleFullscreen();
+  // Whether the window covers the screen as fullscreen now.
+  bool IsFullscreen() const;
+  // Hides the mouse pointer over the window while it is fullscreen, and
+  // shows it again in the window: told of every change to the window.
+  void FitPointerToScreen() const;
 
 private:
   SDL_Window* FWindow;
@@ -38,4 +44,5 @@ private:
   int FTextureWidth = 0;
   int FTextureHeight = 0;
   SDL_Rect FWindowed{};  // place and size before fullscreen, in screen units
+  bool FWasMaximized = false;  // the window was maximised before fullscreen
 };

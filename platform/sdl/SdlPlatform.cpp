@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/World.h"
 #include "platform/PlatformFactory.h"
 #include "platform/VirtualKeys.h"
 #include "platform/sdl/PngDecoder.h"
@@ -14,6 +13,10 @@
 #include "platform/sdl/SdlSplashWindow.h"
 
 namespace {
+
+// The main window's size until the shell gives it its own, before showing it.
+constexpr int CreatedWindowWidth = 640;
+constexpr int CreatedWindowHeight = 480;
 
 // SDL quietly falls back to drivers that show nothing when no display can be
 // reached; unless one of them was asked for, that means there is no display.
@@ -27,10 +30,15 @@ bool Translate(const SDL_Event& E, TEvent& Event) {
   switch (E.type) {
     case SDL_QUIT: Event = {TEvent::Quit, 0}; return true;
     case SDL_WINDOWEVENT:
+      // A window that is gone can no longer be closed or shown: a second
+      // close request to the splash, queued before it went, must not reach
+      // the game window as its own.
+      if (!SDL_GetWindowFromID(E.window.windowID)) return false;
       switch (E.window.event) {
         case SDL_WINDOWEVENT_CLOSE: Event = {TEvent::Close, 0}; return true;
         case SDL_WINDOWEVENT_EXPOSED: Event = {TEvent::Paint, 0}; return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED: Event = {TEvent::Resize, 0}; return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Event = {TEvent::Deactivate, 0}; return true;
         default: return false;
       }
     case SDL_KEYDOWN: Event = {TEvent::KeyDown, SdlVirtualKeyOf(E.key.keysym.sym)}; return true;
@@ -51,7 +59,6 @@ TSdlPlatform::~TSdlPlatform() {
 }
 
 std::string TSdlPlatform::Initialize() {
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // Closing the splash, the only window then, dismisses it: a quit request
@@ -82,10 +89,13 @@ std::string TSdlPlatform::Initialize() {
 
 std::unique_ptr<TMainWindow> TSdlPlatform::CreateMainWindow() {
   SDL_Window* Window =
-      SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PlayfieldWidth, PlayfieldHeight,
+      SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, CreatedWindowWidth, CreatedWindowHeight,
                        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!Window) return nullptr;
-  SDL_Renderer* Renderer = SDL_CreateRenderer(Window, -1, 0);
+  // Presents in step with the display where the driver offers it, which
+  // SDL_RENDER_VSYNC=0 in the environment turns off; the frame loop stays as
+  // it is either way.
+  SDL_Renderer* Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!Renderer) {
     SDL_DestroyWindow(Window);
     return nullptr;
@@ -132,9 +142,14 @@ bool TSdlPlatform::Take(const SDL_Event& E, TEvent& Event) {
   if (E.type == SDL_KEYDOWN && TSdlMainWindow::IsFullscreenKey(E.key)) {
     if (TSdlMainWindow* Window = TSdlMainWindow::FromWindowId(E.key.windowID)) {
       Window->ToggleFullscreen();
-      if (E.key.keysym.sym != SDLK_F11) FEnterHeldForFullscreen = true;
+      if (E.key.keysym.sym != SDLK_F11) FEnter.HoldBack();
     }
   }
+  if (E.type == SDL_KEYUP) FEnter.SeeEnter(SdlIsVirtualKeyDown(vkReturn));
+  // Fullscreen comes and goes with a change of the window, also when the
+  // window manager makes it.
+  if (E.type == SDL_WINDOWEVENT)
+    if (const TSdlMainWindow* Window = TSdlMainWindow::FromWindowId(E.window.windowID)) Window->FitPointerToScreen();
   return Translate(E, Event);
 }
 
@@ -152,12 +167,7 @@ std::string TSdlPlatform::ExecutableFolder() {
   return Result;
 }
 
-bool TSdlPlatform::IsKeyDown(int VirtualKey) {
-  const bool Down = SdlIsVirtualKeyDown(VirtualKey);
-  if (VirtualKey != vkReturn || !FEnterHeldForFullscreen) return Down;
-  FEnterHeldForFullscreen = Down;
-  return false;
-}
+bool TSdlPlatform::IsKeyDown(int VirtualKey) { return FEnter.Counts(VirtualKey, SdlIsVirtualKeyDown(VirtualKey)); }
 
 bool TSdlPlatform::DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) {
   if (!DecodePng(Encoded, Picture)) return false;

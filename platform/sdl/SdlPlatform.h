@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "platform/shared/AltEnterFilter.h"
 #include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlWaveDevice.h"
 
@@ -24,7 +25,7 @@ public:
   std::string ExecutableFolder() override;
   bool IsKeyDown(int VirtualKey) override;
   std::span<const TGamepadState> Gamepads() override { return FGamepads.Read(); }
-  TWaveDevice& WaveDevice() override { return FWaveDevice; }
+  TWaveDevice& WaveDevice() override { return FWaveDevice.Queue(); }
   bool DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) override;
   int64_t PerformanceCounter() override;
   int64_t PerformanceFrequency() override;
@@ -32,14 +33,13 @@ public:
 
 private:
   // What every SDL event goes through on its way to the program: the
-  // controllers' plugging and the fullscreen keys are dealt with here.
+  // controllers' plugging, the fullscreen keys and Enter's release are dealt
+  // with here.
   bool Take(const SDL_Event& E, TEvent& Event);
 
   bool FInitialized = false;
   bool FGraphicsLoaded = false;  // by the splash, ahead of the main window
   TSdlWaveDevice FWaveDevice;
   TSdlGamepads FGamepads;
-  // The Enter of Alt+Enter switches the screen and nothing else: Enter
-  // counts again once it has been let go.
-  bool FEnterHeldForFullscreen = false;
+  TAltEnterFilter FEnter;
 };

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "render/PictureStretch.h"
 #include "platform/sdl/FontLookup.h"
 
 namespace {
@@ -45,12 +44,7 @@ void Blend(const SDL_Surface& Text, TBitmap& Screen, int Left, int Top, const TR
 
 TSdlSplashWindow::~TSdlSplashWindow() { SDL_DestroyWindow(FWindow); }
 
-void TSdlSplashWindow::SetPicture(const TBitmap& Picture) {
-  std::fill(FScreen.Pixels.begin(), FScreen.Pixels.end(), 0u);
-  StretchPicture(Picture, FScreen, FitPictureRect(Picture.Width, Picture.Height, FScreen.Width, FScreen.Height));
-}
-
-void TSdlSplashWindow::SetLabel(const TSplashLabel& Label) {
+void TSdlSplashWindow::DrawLabel(const TSplashLabel& Label) {
   if (Label.Text.empty() || TTF_Init() != 0) return;
   if (TTF_Font* Font = OpenLabelFont(Label)) {
     const SDL_Color Color{static_cast<Uint8>(Label.Color & 0xFF), static_cast<Uint8>((Label.Color >> 8) & 0xFF),

@@ -15,10 +15,10 @@ void IgnoreAlsaReport(const char*, int, const char*, int, const char*, ...) {}
 }  // namespace
 
 TSdlWaveDevice::~TSdlWaveDevice() {
-  if (FDevice != 0) StopDevice();
+  if (FDevice != 0) Stop();
 }
 
-int TSdlWaveDevice::StartDevice(const TWaveFormat& Format) {
+int TSdlWaveDevice::Start(const TWaveFormat& Format) {
   snd_lib_error_set_handler(IgnoreAlsaReport);
   if (!FAudioUp) FAudioUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!FAudioUp) return WaveNoDevice;
@@ -37,11 +37,11 @@ int TSdlWaveDevice::StartDevice(const TWaveFormat& Format) {
   return WaveNoError;
 }
 
-void TSdlWaveDevice::StopDevice() {
+void TSdlWaveDevice::Stop() {
   SDL_CloseAudioDevice(FDevice);  // waits for SDL's thread to finish
   FDevice = 0;
 }
 
 void SDLCALL TSdlWaveDevice::Pull(void* Self, Uint8* Stream, int Length) {
-  static_cast<TSdlWaveDevice*>(Self)->Play(Stream, static_cast<size_t>(Length));
+  static_cast<TSdlWaveDevice*>(Self)->FQueue.Play(Stream, static_cast<size_t>(Length));
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+struct TStandardPad;
+
 // The page's services, in WebLibrary.js; sizes are in device pixels.
 extern "C" {
 int GravlithsWebClientWidth();
@@ -18,4 +20,12 @@ void GravlithsWebDecodePicture(uint32_t Id, const uint8_t* Encoded, uint32_t Siz
 int GravlithsWebStartAudio(uint32_t SampleRate, uint32_t BlockSamples);
 void GravlithsWebStopAudio();
 void GravlithsWebShowEnd();
+// Whether the device has a touch screen.
+int GravlithsWebHasTouchScreen();
+// The touch screen's buttons over the frame just shown: Count rectangles as
+// left, top, right and bottom, and a bit for each that a finger holds.
+void GravlithsWebTouchButtons(const int32_t* Corners, int Count, uint32_t Held);
+// The game controllers in the browser's standard layout, as many as
+// Capacity into Pads; the number of them there are.
+int GravlithsWebReadGamepads(TStandardPad* Pads, int Capacity);
 }

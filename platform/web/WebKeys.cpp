@@ -15,6 +15,7 @@ constexpr TCodeKey CodeKeys[] = {
     {"Enter", vkReturn},          {"NumpadEnter", vkReturn}, {"ShiftLeft", vkShift},    {"ShiftRight", vkShift},
     {"ControlLeft", vkControl},   {"ControlRight", vkControl}, {"Escape", vkEscape},    {"Space", vkSpace},
     {"ArrowLeft", vkLeft},        {"ArrowUp", vkUp},         {"ArrowRight", vkRight},   {"ArrowDown", vkDown},
+    {"Pause", vkPause},
 };
 
 }  // namespace
@@ -34,22 +35,24 @@ bool IsGameKey(int VirtualKey) {
   switch (VirtualKey) {
     case vkReturn: case vkShift: case vkControl: case vkEscape: case vkSpace:
     case vkLeft: case vkUp: case vkRight: case vkDown:
-    case vkA: case vkD: case vkH: case vkW:
+    case vkA: case vkD: case vkH: case vkW: case vkM: case vkP: case vkPause:
       return true;
     default:
       return false;
   }
 }
 
-TKeyStates::THeldKey* TKeyStates::Find(std::string_view Code) {
+TKeyStates::THeldKey* TKeyStates::Find(std::string_view Code, int VirtualKey) {
   for (THeldKey& Held : FHeld)
-    if (Held.VirtualKey != 0 && std::string_view(Held.Code.data()) == Code) return &Held;
+    if (Held.VirtualKey != 0 && std::string_view(Held.Code.data()) == Code &&
+        (!Code.empty() || Held.VirtualKey == VirtualKey))
+      return &Held;
   return nullptr;
 }
 
 void TKeyStates::Press(std::string_view Code, int VirtualKey) {
   if (VirtualKey == 0 || Code.size() >= sizeof THeldKey::Code) return;
-  THeldKey* Held = Find(Code);
+  THeldKey* Held = Find(Code, VirtualKey);
   for (size_t I = 0; !Held && I < FHeld.size(); ++I)
     if (FHeld[I].VirtualKey == 0) Held = &FHeld[I];
   if (!Held) return;  // every entry taken: the key goes unseen
@@ -58,8 +61,8 @@ void TKeyStates::Press(std::string_view Code, int VirtualKey) {
   Held->VirtualKey = VirtualKey;
 }
 
-void TKeyStates::Release(std::string_view Code) {
-  if (THeldKey* Held = Find(Code)) *Held = {};
+void TKeyStates::Release(std::string_view Code, int VirtualKey) {
+  if (THeldKey* Held = Find(Code, VirtualKey)) *Held = {};
 }
 
 bool TKeyStates::IsDown(int VirtualKey) const {

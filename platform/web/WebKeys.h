@@ -12,11 +12,13 @@ int VirtualKeyOf(std::string_view Key, std::string_view Code);
 bool IsGameKey(int VirtualKey);
 
 // The keys held down, each by the physical key that went down, so that
-// releasing the left Ctrl leaves Ctrl down while the right one is held.
+// releasing the left Ctrl leaves Ctrl down while the right one is held. A key
+// whose event names no physical key (an empty code, as some browsers and
+// keyboards send) is told apart by its virtual-key code instead.
 class TKeyStates {
 public:
   void Press(std::string_view Code, int VirtualKey);
-  void Release(std::string_view Code);
+  void Release(std::string_view Code, int VirtualKey);
   void ReleaseAll() { FHeld = {}; }
   bool IsDown(int VirtualKey) const;
 
@@ -25,7 +27,7 @@ private:
     std::array<char, 32> Code{};  // as long as a browser event's code can be
     int VirtualKey = 0;           // 0 for a free entry
   };
-  THeldKey* Find(std::string_view Code);
+  THeldKey* Find(std::string_view Code, int VirtualKey);
 
   std::array<THeldKey, 32> FHeld{};  // more keys than a keyboard sends at once
 };

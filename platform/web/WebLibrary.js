@@ -51,4 +51,13 @@ mergeInto(LibraryManager.library, {
   GravlithsWebShowEnd: function () {
     GravlithsPage.showEnd();
   },
+  GravlithsWebHasTouchScreen: function () {
+    return GravlithsTouchButtons.touchScreen();
+  },
+  GravlithsWebTouchButtons: function (corners, count, held) {
+    GravlithsTouchButtons.draw(HEAP32, corners >> 2, count, held);
+  },
+  GravlithsWebReadGamepads: function (pads, capacity) {
+    return GravlithsGamepads.read(HEAPF64, pads >> 3, capacity);
+  },
 });

@@ -1,12 +1,16 @@
 #pragma once
 #include "platform/Platform.h"
 #include "platform/web/RgbaPixels.h"
+#include "platform/web/TouchControls.h"
 
 // The game's window in a page: the canvas, which fills the page's stage.
 // The stage's size is the client size, in device pixels, so the picture
-// rectangle lands on the screen pixel for pixel.
+// rectangle lands on the screen pixel for pixel. While they are shown, the
+// touch screen's buttons are laid out on the stage and drawn over each frame.
 class TWebMainWindow : public TMainWindow {
 public:
+  explicit TWebMainWindow(TTouchControls& Touch) : FTouch(Touch) {}
+
   void SetCaption(std::string_view Caption) override;
   // The page's favicons are the icon pictures that index.html links.
   void SetIcon(std::span<const uint8_t>) override {}
@@ -19,5 +23,8 @@ public:
   void Present(const TBitmap& Back, const TRect& Picture) override;
 
 private:
+  void DrawTouchButtons();
+
   TRgbaPixels FRgba;
+  TTouchControls& FTouch;
 };

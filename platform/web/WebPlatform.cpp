@@ -13,6 +13,7 @@
 namespace {
 
 const char* const Window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+const char* const Canvas = "#screen";
 
 }  // namespace
 
@@ -24,6 +25,11 @@ TWebPlatform::TWebPlatform() {
   emscripten_set_mouseup_callback(Window, this, false, &TWebPlatform::OnMouseUp);
   emscripten_set_blur_callback(Window, this, false, &TWebPlatform::OnBlur);
   emscripten_set_visibilitychange_callback(this, false, &TWebPlatform::OnVisibility);
+  emscripten_set_touchstart_callback(Canvas, this, false, &TWebPlatform::OnTouch);
+  emscripten_set_touchmove_callback(Canvas, this, false, &TWebPlatform::OnTouch);
+  emscripten_set_touchend_callback(Canvas, this, false, &TWebPlatform::OnTouch);
+  emscripten_set_touchcancel_callback(Canvas, this, false, &TWebPlatform::OnTouch);
+  FTouch.Show(GravlithsWebHasTouchScreen() != 0);
 }
 
 TWebPlatform::~TWebPlatform() {
@@ -32,19 +38,17 @@ TWebPlatform::~TWebPlatform() {
   emscripten_set_mouseup_callback(Window, nullptr, false, nullptr);
   emscripten_set_blur_callback(Window, nullptr, false, nullptr);
   emscripten_set_visibilitychange_callback(nullptr, false, nullptr);
+  emscripten_set_touchstart_callback(Canvas, nullptr, false, nullptr);
+  emscripten_set_touchmove_callback(Canvas, nullptr, false, nullptr);
+  emscripten_set_touchend_callback(Canvas, nullptr, false, nullptr);
+  emscripten_set_touchcancel_callback(Canvas, nullptr, false, nullptr);
 }
 
-std::unique_ptr<TMainWindow> TWebPlatform::CreateMainWindow() { return std::make_unique<TWebMainWindow>(); }
+std::unique_ptr<TMainWindow> TWebPlatform::CreateMainWindow() { return std::make_unique<TWebMainWindow>(FTouch); }
 
 std::unique_ptr<TSplashWindow> TWebPlatform::CreateSplashWindow(std::string_view, int ClientWidth,
                                                                  int ClientHeight) {
   return std::make_unique<TWebSplashWindow>(ClientWidth, ClientHeight);
-}
-
-void TWebPlatform::Push(const TEvent& Event) {
-  if (FEventCount == FEvents.size()) return;  // a flood between two frames: the rest is dropped
-  FEvents[(FFirstEvent + FEventCount) % FEvents.size()] = Event;
-  ++FEventCount;
 }
 
 bool TWebPlatform::PollEvent(TEvent& Event) {
@@ -52,13 +56,9 @@ bool TWebPlatform::PollEvent(TEvent& Event) {
   const TClientSize Size{GravlithsWebClientWidth(), GravlithsWebClientHeight()};
   if (Size.Width != FPaintedSize.Width || Size.Height != FPaintedSize.Height) {
     FPaintedSize = Size;
-    Push({TEvent::Paint, 0});
+    FEvents.Push({TEvent::Paint, 0});
   }
-  if (FEventCount == 0) return false;
-  Event = FEvents[FFirstEvent];
-  FFirstEvent = (FFirstEvent + 1) % FEvents.size();
-  --FEventCount;
-  return true;
+  return FEvents.Pop(Event);
 }
 
 bool TWebPlatform::WaitEvent(TEvent& Event, uint32_t) { return PollEvent(Event); }
@@ -81,7 +81,8 @@ int TWebPlatform::RunProgram(const std::function<TProgramStep()>& Start) {
 }
 
 void TWebPlatform::StartProgram(bool SimulateEndlessLoop) {
-  FEventCount = 0;
+  FEvents.Clear();
+  FTouch.LiftAll();
   FStep = FStart();
   emscripten_set_main_loop_arg([](void* Self) { static_cast<TWebPlatform*>(Self)->AnimationFrame(); }, this, 0,
                                SimulateEndlessLoop);
@@ -98,9 +99,10 @@ EM_BOOL TWebPlatform::OnKeyDown(int, const EmscriptenKeyboardEvent* Event, void*
   auto& Platform = *static_cast<TWebPlatform*>(Self);
   const int Key = VirtualKeyOf(Event->key, Event->code);
   Platform.FKeys.Press(Event->code, Key);
+  Platform.FTouch.Show(false);
   if (!Event->repeat) {
     if (Platform.FStep)
-      Platform.Push({TEvent::KeyDown, Key});
+      Platform.FEvents.Push({TEvent::KeyDown, Key});
     else
       Platform.StartProgram(false);
   }
@@ -109,8 +111,9 @@ EM_BOOL TWebPlatform::OnKeyDown(int, const EmscriptenKeyboardEvent* Event, void*
 
 EM_BOOL TWebPlatform::OnKeyUp(int, const EmscriptenKeyboardEvent* Event, void* Self) {
   auto& Platform = *static_cast<TWebPlatform*>(Self);
-  Platform.FKeys.Release(Event->code);
-  return IsGameKey(VirtualKeyOf(Event->key, Event->code));
+  const int Key = VirtualKeyOf(Event->key, Event->code);
+  Platform.FKeys.Release(Event->code, Key);
+  return IsGameKey(Key);
 }
 
 EM_BOOL TWebPlatform::OnMouseUp(int, const EmscriptenMouseEvent* Event, void* Self) {
@@ -118,18 +121,57 @@ EM_BOOL TWebPlatform::OnMouseUp(int, const EmscriptenMouseEvent* Event, void* Se
   if (Event->button != LeftButton) return false;
   auto& Platform = *static_cast<TWebPlatform*>(Self);
   if (Platform.FStep)
-    Platform.Push({TEvent::Click, 0});
+    Platform.FEvents.Push({TEvent::Click, 0});
   else
     Platform.StartProgram(false);
   return false;
 }
 
+EM_BOOL TWebPlatform::OnTouch(int Type, const EmscriptenTouchEvent* Event, void* Self) {
+  auto& Platform = *static_cast<TWebPlatform*>(Self);
+  TTouchControls& Touch = Platform.FTouch;
+  if (!Platform.FStep) {
+    // A finger that lands on the end screen starts the program afresh; the
+    // fresh start does not see it.
+    if (Type == EMSCRIPTEN_EVENT_TOUCHSTART) Platform.StartProgram(false);
+    return true;
+  }
+  Touch.Show(true);
+  // The browser gives page pixels; the stage is measured in device pixels.
+  double PageWidth = 0, PageHeight = 0;
+  emscripten_get_element_css_size(Canvas, &PageWidth, &PageHeight);
+  const double ScaleX = PageWidth > 0 ? GravlithsWebClientWidth() / PageWidth : 1;
+  const double ScaleY = PageHeight > 0 ? GravlithsWebClientHeight() / PageHeight : 1;
+  for (int I = 0; I < Event->numTouches; ++I) {
+    const EmscriptenTouchPoint& Point = Event->touches[I];
+    if (!Point.isChanged) continue;
+    const int X = static_cast<int>(std::nearbyint(Point.targetX * ScaleX));
+    const int Y = static_cast<int>(std::nearbyint(Point.targetY * ScaleY));
+    switch (Type) {
+      case EMSCRIPTEN_EVENT_TOUCHSTART: Touch.Press(Point.identifier, X, Y); break;
+      case EMSCRIPTEN_EVENT_TOUCHMOVE: Touch.Move(Point.identifier, X, Y); break;
+      case EMSCRIPTEN_EVENT_TOUCHEND:
+        if (Touch.Lift(Point.identifier)) Platform.FEvents.Push({TEvent::Click, 0});  // a tap, as a click
+        break;
+      default: Touch.Lift(Point.identifier); break;  // taken away from the page: no tap
+    }
+  }
+  return true;  // no scrolling, zooming or mouse events made up from the fingers
+}
+
 EM_BOOL TWebPlatform::OnBlur(int, const EmscriptenFocusEvent*, void* Self) {
-  static_cast<TWebPlatform*>(Self)->FKeys.ReleaseAll();
+  static_cast<TWebPlatform*>(Self)->Deactivate();
   return false;
 }
 
 EM_BOOL TWebPlatform::OnVisibility(int, const EmscriptenVisibilityChangeEvent* Event, void* Self) {
-  if (Event->hidden) static_cast<TWebPlatform*>(Self)->FKeys.ReleaseAll();
+  if (Event->hidden) static_cast<TWebPlatform*>(Self)->Deactivate();
   return false;
+}
+
+void TWebPlatform::Deactivate() {
+  FKeys.ReleaseAll();
+  FTouch.LiftAll();
+  // A hidden page runs no frame that could find the focus gone.
+  FEvents.Push({TEvent::Deactivate, 0});
 }

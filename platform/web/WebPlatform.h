@@ -1,18 +1,22 @@
 #pragma once
 #include <emscripten/html5.h>
 
-#include <array>
 #include <functional>
 
 #include "platform/Platform.h"
+#include "platform/shared/EventQueue.h"
+#include "platform/web/TouchControls.h"
+#include "platform/web/WebGamepads.h"
 #include "platform/web/WebKeys.h"
 #include "platform/web/WebWaveDevice.h"
 
 // The platform of a page. Nothing here may block the page: waiting for an
 // event returns at once, sleeping does nothing (the wait for the next
 // animation frame gives the processor up instead), and the program runs one
-// step per animation frame. Keys and clicks come from the page's events;
-// keys are released when the page loses the focus or is hidden.
+// step per animation frame. Keys and clicks come from the page's events,
+// and the fingers on a touch screen are held as keys and tap as clicks;
+// keys and fingers are released when the page loses the focus or is hidden.
+// Game controllers are read as the page finds them at each frame.
 class TWebPlatform : public TPlatform {
 public:
   TWebPlatform();
@@ -25,11 +29,12 @@ public:
                                                     int ClientHeight) override;
   bool PollEvent(TEvent& Event) override;
   bool WaitEvent(TEvent& Event, uint32_t TimeoutMs) override;
-  void RequestQuit() override { Push({TEvent::Quit, 0}); }
+  void RequestQuit() override { FEvents.Push({TEvent::Quit, 0}); }
   // A page has no folder of its own to read files from.
   std::string ExecutableFolder() override { return {}; }
-  bool IsKeyDown(int VirtualKey) override { return FKeys.IsDown(VirtualKey); }
-  TWaveDevice& WaveDevice() override { return FWaveDevice; }
+  bool IsKeyDown(int VirtualKey) override { return FKeys.IsDown(VirtualKey) || FTouch.IsDown(VirtualKey); }
+  std::span<const TGamepadState> Gamepads() override { return FGamepads.Read(); }
+  TWaveDevice& WaveDevice() override { return FWaveDevice.Queue(); }
   bool DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) override;
   bool DecodingPicture() override;
   int64_t PerformanceCounter() override;
@@ -44,7 +49,6 @@ public:
 private:
   static constexpr int64_t CounterFrequency = 1'000'000;  // microseconds
 
-  void Push(const TEvent& Event);
   // Starts the program and its loop of steps; simulating an endless loop
   // unwinds the caller, as a call from the program's start wants.
   void StartProgram(bool SimulateEndlessLoop);
@@ -53,16 +57,20 @@ private:
   static EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* Event, void* Self);
   static EM_BOOL OnKeyUp(int, const EmscriptenKeyboardEvent* Event, void* Self);
   static EM_BOOL OnMouseUp(int, const EmscriptenMouseEvent* Event, void* Self);
+  static EM_BOOL OnTouch(int Type, const EmscriptenTouchEvent* Event, void* Self);
   static EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* Self);
   static EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* Event, void* Self);
 
+  // The page lost the focus or was hidden: every key and finger let go, and
+  // the program told.
+  void Deactivate();
+
   TKeyStates FKeys;
+  TTouchControls FTouch;  // shown from the start on a touch screen
+  TWebGamepads FGamepads;
   TWebWaveDevice FWaveDevice;
 
-  // A ring of pending events; more than a page sends between two frames.
-  std::array<TEvent, 64> FEvents{};
-  size_t FFirstEvent = 0;
-  size_t FEventCount = 0;
+  TEventQueue FEvents;
   TClientSize FPaintedSize;  // the stage's size when last drawn
 
   std::function<TProgramStep()> FStart;

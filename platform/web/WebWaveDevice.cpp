@@ -12,24 +12,24 @@ TWebWaveDevice* Started = nullptr;
 }  // namespace
 
 TWebWaveDevice::~TWebWaveDevice() {
-  if (Started == this) StopDevice();
+  if (Started == this) Stop();
 }
 
-int TWebWaveDevice::StartDevice(const TWaveFormat& Format) {
+int TWebWaveDevice::Start(const TWaveFormat& Format) {
   if (Format.Channels != 1) return WaveBadFormat;
   if (!GravlithsWebStartAudio(Format.SamplesPerSec, BlockSamples)) return WaveNoDevice;
   Started = this;
   return WaveNoError;
 }
 
-void TWebWaveDevice::StopDevice() {
+void TWebWaveDevice::Stop() {
   GravlithsWebStopAudio();
   Started = nullptr;
 }
 
 const int16_t* TWebWaveDevice::PullBlock() {
   if (!Started) return nullptr;
-  Started->Play(reinterpret_cast<uint8_t*>(Started->FBlock.data()), sizeof Started->FBlock);
+  Started->FQueue.Play(reinterpret_cast<uint8_t*>(Started->FBlock.data()), sizeof Started->FBlock);
   return Started->FBlock.data();
 }
 

@@ -48,6 +48,13 @@ void TWin32MainWindow::Present(const TBitmap& Back, const TRect& Picture) {
   FPresenter.Present(FWindow, Back, Picture, Client.Width, Client.Height);
 }
 
+void TWin32MainWindow::RefreshPointer() {
+  POINT At{};
+  if (!GetCursorPos(&At) || WindowFromPoint(At) != FWindow) return;
+  const LRESULT Hit = SendMessageW(FWindow, WM_NCHITTEST, 0, MAKELPARAM(At.x, At.y));
+  SendMessageW(FWindow, WM_SETCURSOR, reinterpret_cast<WPARAM>(FWindow), MAKELPARAM(Hit, WM_MOUSEMOVE));
+}
+
 LRESULT CALLBACK TWin32MainWindow::WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
   return DispatchToWindowObject<TWin32MainWindow, &TWin32MainWindow::FWindow, &TWin32MainWindow::OnMessage>(
       Window, Message, WParam, LParam);
@@ -57,6 +64,7 @@ LRESULT TWin32MainWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) 
   if (TBorderlessFullscreen::IsToggleKey(Message, WParam, LParam)) {
     if (WParam == VK_RETURN) FPlatform.HoldBackEnter();
     FFullscreen.Toggle(FWindow);
+    RefreshPointer();
     return 0;
   }
   switch (Message) {
@@ -93,6 +101,16 @@ LRESULT TWin32MainWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) 
     case WM_SYSCHAR:
       if (WParam == L'\r') return 0;  // Alt+Enter: no beep for a key the window has used
       break;
+    case WM_SETCURSOR:
+      // No pointer over the picture in fullscreen; the class's arrow in the window.
+      if (FFullscreen.Active() && LOWORD(LParam) == HTCLIENT) {
+        SetCursor(nullptr);
+        return TRUE;
+      }
+      break;
+    case WM_KILLFOCUS:
+      FPlatform.PushEvent({TEvent::Deactivate, 0});
+      return 0;
     case WM_LBUTTONUP:
       FPlatform.PushEvent({TEvent::Click, 0});
       return 0;

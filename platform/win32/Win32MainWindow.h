@@ -35,6 +35,9 @@ public:
 
 private:
   LRESULT OnMessage(UINT Message, WPARAM WParam, LPARAM LParam);
+  // Has the pointer take the shape the window gives it where it is now: over
+  // the client area in fullscreen none, elsewhere the system's own.
+  void RefreshPointer();
 
   TWin32Platform& FPlatform;
   HWND FWindow = nullptr;

@@ -14,6 +14,8 @@ namespace {
 constexpr const wchar_t* IconResource = L"MAINICON";
 constexpr SHORT KeyIsDown = static_cast<SHORT>(0x8000);
 
+bool AsyncKeyDown(int VirtualKey) { return (GetAsyncKeyState(VirtualKey) & KeyIsDown) != 0; }
+
 HICON LoadProgramIcon(HINSTANCE Instance, int WidthMetric, int HeightMetric) {
   return static_cast<HICON>(LoadImageW(Instance, IconResource, IMAGE_ICON, GetSystemMetrics(WidthMetric),
                                        GetSystemMetrics(HeightMetric), LR_DEFAULTCOLOR));
@@ -79,6 +81,11 @@ std::unique_ptr<TSplashWindow> TWin32Platform::CreateSplashWindow(std::string_vi
 }
 
 void TWin32Platform::DispatchWaiting() {
+  // Enter with Alt is the full-screen key, whether or not its message has
+  // been handled yet.
+  const bool EnterDown = AsyncKeyDown(VK_RETURN);
+  if (EnterDown && AsyncKeyDown(VK_MENU)) FEnter.HoldBack();
+  FEnter.SeeEnter(EnterDown);
   MSG Message;
   while (FEvents.Empty() && PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
     if (Message.message == WM_QUIT) {
@@ -123,15 +130,10 @@ std::string TWin32Platform::ExecutableFolder() {
 
 bool TWin32Platform::IsKeyDown(int VirtualKey) {
   if (VirtualKey <= 0 || VirtualKey >= 256) return false;
-  const bool Down = (GetAsyncKeyState(VirtualKey) & KeyIsDown) != 0;
-  // Enter with Alt is the full-screen key, whether or not its message has
-  // been handled yet.
-  if (VirtualKey == VK_RETURN && Down && (GetAsyncKeyState(VK_MENU) & KeyIsDown)) FEnterHeldForFullscreen = true;
-  if (VirtualKey == VK_RETURN && FEnterHeldForFullscreen) {
-    FEnterHeldForFullscreen = Down;
-    return false;
-  }
-  return Down;
+  const bool Down = AsyncKeyDown(VirtualKey);
+  // Alt+Enter pressed since the events were last taken counts as up already.
+  if (VirtualKey == VK_RETURN && Down && AsyncKeyDown(VK_MENU)) return false;
+  return FEnter.Counts(VirtualKey, Down);
 }
 
 bool TWin32Platform::DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) {

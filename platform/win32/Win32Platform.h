@@ -4,11 +4,14 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "platform/win32/EventQueue.h"
+#include "platform/shared/AltEnterFilter.h"
+#include "platform/shared/EventQueue.h"
 #include "platform/win32/Win32WaveDevice.h"
+#include "platform/win32/XInputLibrary.h"
+#include "platform/win32/XInputPads.h"
 
 // The platform on Windows: Win32 windows and messages, the asynchronous key
-// state, the performance counter, GDI and winmm.
+// state, the performance counter, GDI, winmm and XInput's controllers.
 class TWin32Platform : public TPlatform {
 public:
   static constexpr const wchar_t* MainWindowClass = L"GravlithsMainWindow";
@@ -30,6 +33,7 @@ public:
   void RequestQuit() override { FEvents.Push({TEvent::Quit, 0}); }
   std::string ExecutableFolder() override;
   bool IsKeyDown(int VirtualKey) override;
+  std::span<const TGamepadState> Gamepads() override { return FPads.Read(GetTickCount64()); }
   TWaveDevice& WaveDevice() override { return FWaveDevice; }
   // With the system's imaging component (WIC).
   bool DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) override;
@@ -39,9 +43,9 @@ public:
 
   // For the window procedures.
   void PushEvent(const TEvent& Event) { FEvents.Push(Event); }
-  // The Enter of Alt+Enter switches the screen and nothing else: Enter counts
-  // as up until it has been released, whichever key is let go first.
-  void HoldBackEnter() { FEnterHeldForFullscreen = true; }
+  // Alt+Enter has switched the screen: its Enter counts as up until it has
+  // been released, whichever key is let go first.
+  void HoldBackEnter() { FEnter.HoldBack(); }
   HINSTANCE Instance() const { return FInstance; }
 
 private:
@@ -51,8 +55,10 @@ private:
   HINSTANCE FInstance;
   bool FRegistered = false;
   TEventQueue FEvents;
-  bool FEnterHeldForFullscreen = false;
+  TAltEnterFilter FEnter;
   TWin32WaveDevice FWaveDevice;
+  TXInputLibrary FXInput;
+  TXInputPads FPads{FXInput.GetState()};
 };
 
 // Puts a window's whole frame in the middle of the primary screen.

@@ -1,9 +1,7 @@
 #include "platform/win32/Win32SplashWindow.h"
 
-#include <algorithm>
 #include <cstring>
 
-#include "render/PictureStretch.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/WindowObject.h"
@@ -34,7 +32,10 @@ HFONT CreateLabelFont(const TSplashLabel& Label) {
 
 TWin32SplashWindow::TWin32SplashWindow(TWin32Platform& Platform, std::string_view Caption, int ClientWidth,
                                        int ClientHeight)
-    : FPlatform(Platform), FWidth(ClientWidth), FHeight(ClientHeight), FPicture(ClientWidth, ClientHeight) {
+    : FPlatform(Platform),
+      FWidth(ClientWidth),
+      FHeight(ClientHeight),
+      FComposition(ClientWidth, ClientHeight, *this) {
   FDc = CreateCompatibleDC(nullptr);
   const BITMAPINFO Info = TopDownBitmapInfo(ClientWidth, ClientHeight);
   void* Bits = nullptr;
@@ -42,7 +43,7 @@ TWin32SplashWindow::TWin32SplashWindow(TWin32Platform& Platform, std::string_vie
   if (!FSurface) return;
   FPrevious = SelectObject(FDc, FSurface);
   FBits = static_cast<uint32_t*>(Bits);
-  Compose();
+  FComposition.Compose();
   // A popup has no frame: the window is its client area.
   FWindow = CreateWindowExW(WS_EX_TOPMOST, TWin32Platform::SplashWindowClass, WideFromUtf8(Caption).c_str(),
                             WS_POPUP, 0, 0, ClientWidth, ClientHeight, nullptr, nullptr, Platform.Instance(), this);
@@ -58,39 +59,25 @@ TWin32SplashWindow::~TWin32SplashWindow() {
   if (FSurface) DeleteObject(FSurface);
 }
 
-void TWin32SplashWindow::SetPicture(const TBitmap& Picture) {
-  std::fill(FPicture.Pixels.begin(), FPicture.Pixels.end(), 0u);
-  StretchPicture(Picture, FPicture, FitPictureRect(Picture.Width, Picture.Height, FWidth, FHeight));
-  Compose();
-}
-
-void TWin32SplashWindow::SetLabel(const TSplashLabel& Label) {
-  FLabel = Label;
-  FHasLabel = true;
-  Compose();
-}
-
-void TWin32SplashWindow::Compose() {
+void TWin32SplashWindow::ShowPictureLayer(const TBitmap& Layer) {
   if (!FBits) return;
   GdiFlush();  // GDI is done with the surface before it is written directly
-  std::memcpy(FBits, FPicture.Pixels.data(), FPicture.Pixels.size() * sizeof(uint32_t));
-  if (FHasLabel) DrawLabel();
-  GdiFlush();
+  std::memcpy(FBits, Layer.Pixels.data(), Layer.Pixels.size() * sizeof(uint32_t));
 }
 
-// Like a transparent label: the text centred in its box from the top,
-// clipped to the box, the picture showing between the letters.
-void TWin32SplashWindow::DrawLabel() {
-  const HFONT Font = CreateLabelFont(FLabel);
+void TWin32SplashWindow::DrawLabel(const TSplashLabel& Label) {
+  if (!FBits) return;
+  const HFONT Font = CreateLabelFont(Label);
   if (!Font) return;
   const HGDIOBJ OldFont = SelectObject(FDc, Font);
   SetBkMode(FDc, TRANSPARENT);
-  SetTextColor(FDc, FLabel.Color);  // the game's colours are COLORREFs already: red in the low byte
-  RECT Box{FLabel.Bounds.Left, FLabel.Bounds.Top, FLabel.Bounds.Right, FLabel.Bounds.Bottom};
-  const std::wstring Text = WideFromUtf8(FLabel.Text);
+  SetTextColor(FDc, Label.Color);  // the game's colours are COLORREFs already: red in the low byte
+  RECT Box{Label.Bounds.Left, Label.Bounds.Top, Label.Bounds.Right, Label.Bounds.Bottom};
+  const std::wstring Text = WideFromUtf8(Label.Text);
   DrawTextW(FDc, Text.c_str(), static_cast<int>(Text.size()), &Box, DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(FDc, OldFont);
   DeleteObject(Font);
+  GdiFlush();  // the text is in the surface before anyone reads it
 }
 
 void TWin32SplashWindow::Show() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/SplashWindow.h"
+#include "platform/shared/SplashComposition.h"
 #include "platform/win32/GdiPresenter.h"
 
 class TWin32Platform;
@@ -12,7 +13,7 @@ class TWin32Platform;
 // client area is composed once in a DIB section (the picture, then the title
 // line drawn over it by GDI) and copied to the window whenever it is shown
 // or uncovered.
-class TWin32SplashWindow : public TSplashWindow {
+class TWin32SplashWindow : public TSplashWindow, private TSplashComposition::TSurface {
 public:
   // Creates the window, hidden; Handle() is null when that failed.
   TWin32SplashWindow(TWin32Platform& Platform, std::string_view Caption, int ClientWidth, int ClientHeight);
@@ -20,8 +21,8 @@ public:
   TWin32SplashWindow(const TWin32SplashWindow&) = delete;
   TWin32SplashWindow& operator=(const TWin32SplashWindow&) = delete;
 
-  void SetPicture(const TBitmap& Picture) override;
-  void SetLabel(const TSplashLabel& Label) override;
+  void SetPicture(const TBitmap& Picture) override { FComposition.SetPicture(Picture); }
+  void SetLabel(const TSplashLabel& Label) override { FComposition.SetLabel(Label); }
   void Show() override;
   void Paint() override;
 
@@ -33,17 +34,17 @@ public:
 
 private:
   LRESULT OnMessage(UINT Message, WPARAM WParam, LPARAM LParam);
-  void Compose();
-  void DrawLabel();
+  void ShowPictureLayer(const TBitmap& Layer) override;
+  // Like a transparent label: the text centred in its box from the top,
+  // clipped to the box, the picture showing between the letters.
+  void DrawLabel(const TSplashLabel& Label) override;
   void Transfer(HDC Target);
 
   TWin32Platform& FPlatform;
   HWND FWindow = nullptr;
   int FWidth;
   int FHeight;
-  TBitmap FPicture;  // the picture as it lies in the client area, black around it
-  TSplashLabel FLabel;
-  bool FHasLabel = false;
+  TSplashComposition FComposition;
   HDC FDc = nullptr;
   HBITMAP FSurface = nullptr;
   HGDIOBJ FPrevious = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/win32/Win32WaveDevice.h"
 
+#include <array>
 #include <system_error>
 
 // winmm's results are the stream's results, number for number.
@@ -21,6 +22,50 @@ public:
 
 private:
   CRITICAL_SECTION& FSection;
+};
+
+// The devices that the system may call back, each under a number used only
+// once: the system's callback finds its device here, so that one that could
+// not be closed, and has gone since, is not reached through a stale pointer.
+class TLiveDevices {
+public:
+  static TLiveDevices& Instance() {
+    static TLiveDevices Devices;
+    return Devices;
+  }
+  // The device's new number; 0 when too many are open.
+  uintptr_t Enlist(TWin32WaveDevice* Device) {
+    const TCriticalSectionLock Hold(FLock);
+    for (TEntry& Entry : FEntries)
+      if (!Entry.Device) {
+        Entry = {++FLast, Device};
+        return FLast;
+      }
+    return 0;
+  }
+  void Forget(uintptr_t Number) {
+    const TCriticalSectionLock Hold(FLock);
+    for (TEntry& Entry : FEntries)
+      if (Entry.Number == Number) Entry = {};
+  }
+  // Runs Visit with the device of this number, which cannot go meanwhile;
+  // nothing when it has gone.
+  template <typename TVisit>
+  void With(uintptr_t Number, TVisit&& Visit) {
+    const TCriticalSectionLock Hold(FLock);
+    for (TEntry& Entry : FEntries)
+      if (Entry.Device && Entry.Number == Number) Visit(*Entry.Device);
+  }
+
+private:
+  TLiveDevices() { InitializeCriticalSection(&FLock); }
+  struct TEntry {
+    uintptr_t Number = 0;
+    TWin32WaveDevice* Device = nullptr;
+  };
+  CRITICAL_SECTION FLock;
+  std::array<TEntry, 8> FEntries{};  // more than the program ever opens at once
+  uintptr_t FLast = 0;
 };
 
 WAVEFORMATEX SystemFormat(const TWaveFormat& Format) {
@@ -45,12 +90,19 @@ TWin32WaveDevice::TWin32WaveDevice() {
 TWin32WaveDevice::~TWin32WaveDevice() {
   if (FWave) {
     const TWaveHandle Device = DeviceHandle();
+    {
+      // Its stream has gone: nothing is handed back to it, or queued again.
+      const TCriticalSectionLock Lock(FLock);
+      FCallback = nullptr;
+    }
     Reset(Device);
     for (TWaveHeader* Owner : FOwners)
       if (Owner) UnprepareHeader(Device, *Owner);
     Close(Device);
   }
-  if (FHandBack.joinable()) StopHandBack();  // a device that would not close
+  // A device that would not close may still call back: it finds none.
+  TLiveDevices::Instance().Forget(FNumber);
+  if (FHandBack.joinable()) StopHandBack();
   if (FWake) CloseHandle(FWake);
   DeleteCriticalSection(&FLock);
 }
@@ -66,15 +118,21 @@ int TWin32WaveDevice::Open(TWaveHandle& Handle, const TWaveFormat& Format, TWave
   FSystemHeaders = {};
   FOwners = {};
   const WAVEFORMATEX System = SystemFormat(Format);
+  FNumber = TLiveDevices::Instance().Enlist(this);
+  if (FNumber == 0) return WaveNoDevice;
   HWAVEOUT Wave = nullptr;
   const MMRESULT Result = waveOutOpen(&Wave, WAVE_MAPPER, &System, reinterpret_cast<DWORD_PTR>(&DeviceCallback),
-                                      reinterpret_cast<DWORD_PTR>(this), CALLBACK_FUNCTION);
-  if (Result != MMSYSERR_NOERROR) return static_cast<int>(Result);
+                                      FNumber, CALLBACK_FUNCTION);
+  if (Result != MMSYSERR_NOERROR) {
+    TLiveDevices::Instance().Forget(FNumber);
+    return static_cast<int>(Result);
+  }
   FWave = Wave;
   try {
     FHandBack = std::thread([this] { HandBackLoop(); });
   } catch (const std::system_error&) {
     waveOutClose(Wave);
+    TLiveDevices::Instance().Forget(FNumber);
     FWave = nullptr;
     return WaveNoDevice;
   }
@@ -134,7 +192,28 @@ int TWin32WaveDevice::Write(TWaveHandle Device, TWaveHeader& Header) {
 
 int TWin32WaveDevice::Reset(TWaveHandle Device) {
   if (!IsOpen(Device)) return WaveInvalidHandle;
-  return static_cast<int>(waveOutReset(FWave));
+  {
+    // A hand-back already under way ends first; no other begins until the
+    // buffers the reset ends have come back here.
+    const TCriticalSectionLock Lock(FLock);
+    FResetting = true;
+    while (FHandingBack) SleepConditionVariableCS(&FHandBackIdle, &FLock, INFINITE);
+  }
+  const MMRESULT Result = waveOutReset(FWave);
+  for (;;) {
+    TWaveHeader* Header = nullptr;
+    TWaveCallback Callback = nullptr;
+    {
+      const TCriticalSectionLock Lock(FLock);
+      Header = TakeFinished();
+      if (!Header) FResetting = false;
+      Callback = FCallback;
+    }
+    if (!Header) break;
+    if (Callback) Callback(Device, WaveDoneMessage, FInstance, reinterpret_cast<uintptr_t>(Header), 0);
+  }
+  SetEvent(FWake);  // buffers finished since then go back on the hand-back thread
+  return static_cast<int>(Result);
 }
 
 int TWin32WaveDevice::UnprepareHeader(TWaveHandle Device, TWaveHeader& Header) {
@@ -156,12 +235,11 @@ int TWin32WaveDevice::Close(TWaveHandle Device) {
   // The system calls back no more; once the hand-back thread has ended, no
   // finished buffer reaches the stream either.
   StopHandBack();
+  TLiveDevices::Instance().Forget(FNumber);
   FWave = nullptr;
   {
     const TCriticalSectionLock Lock(FLock);
-    for (; FFinishedCount > 0; --FFinishedCount, FFinishedFirst = (FFinishedFirst + 1) % HeaderCapacity) {
-      TWaveHeader* Header = FFinished[FFinishedFirst];
-      Header->Flags = (Header->Flags & ~WaveHeaderInQueue) | WaveHeaderDone;
+    while (TakeFinished()) {
     }
   }
   if (FCallback) FCallback(Device, WaveCloseMessage, FInstance, 0, 0);
@@ -184,39 +262,52 @@ void TWin32WaveDevice::StopHandBack() {
 // calls the documentation allows here.
 void CALLBACK TWin32WaveDevice::DeviceCallback(HWAVEOUT, UINT Message, DWORD_PTR Instance, DWORD_PTR Param1,
                                                DWORD_PTR) {
-  if (Message != WOM_DONE || Instance == 0 || Param1 == 0) return;
-  auto* Self = reinterpret_cast<TWin32WaveDevice*>(Instance);
-  const auto* System = reinterpret_cast<const WAVEHDR*>(Param1);
-  const size_t Slot = static_cast<size_t>(System - Self->FSystemHeaders.data());
-  if (Slot >= HeaderCapacity) return;
-  {
-    const TCriticalSectionLock Lock(Self->FLock);
-    TWaveHeader* Owner = Self->FOwners[Slot];
-    if (!Owner || Self->FFinishedCount == HeaderCapacity) return;
-    Self->FFinished[(Self->FFinishedFirst + Self->FFinishedCount) % HeaderCapacity] = Owner;
-    ++Self->FFinishedCount;
-  }
-  SetEvent(Self->FWake);
+  if (Message != WOM_DONE || Param1 == 0) return;
+  TLiveDevices::Instance().With(Instance, [Param1](TWin32WaveDevice& Self) {
+    const auto* System = reinterpret_cast<const WAVEHDR*>(Param1);
+    const size_t Slot = static_cast<size_t>(System - Self.FSystemHeaders.data());
+    if (Slot >= HeaderCapacity) return;
+    {
+      const TCriticalSectionLock Lock(Self.FLock);
+      TWaveHeader* Owner = Self.FOwners[Slot];
+      if (!Owner || Self.FFinishedCount == HeaderCapacity) return;
+      Self.FFinished[(Self.FFinishedFirst + Self.FFinishedCount) % HeaderCapacity] = Owner;
+      ++Self.FFinishedCount;
+    }
+    SetEvent(Self.FWake);
+  });
+}
+
+TWaveHeader* TWin32WaveDevice::TakeFinished() {
+  if (FFinishedCount == 0) return nullptr;
+  TWaveHeader* Header = FFinished[FFinishedFirst];
+  FFinishedFirst = (FFinishedFirst + 1) % HeaderCapacity;
+  --FFinishedCount;
+  Header->Flags = (Header->Flags & ~WaveHeaderInQueue) | WaveHeaderDone;
+  return Header;
 }
 
 // The program's own thread: hands each finished buffer back in the order the
-// device finished them, until Close.
+// device finished them, until Close; a reset hands back its own.
 void TWin32WaveDevice::HandBackLoop() {
   for (;;) {
     WaitForSingleObject(FWake, INFINITE);
     for (;;) {
       TWaveHeader* Header = nullptr;
+      TWaveCallback Callback = nullptr;
       {
         const TCriticalSectionLock Lock(FLock);
         if (FStopping) return;
-        if (FFinishedCount == 0) break;
-        Header = FFinished[FFinishedFirst];
-        FFinishedFirst = (FFinishedFirst + 1) % HeaderCapacity;
-        --FFinishedCount;
-        Header->Flags = (Header->Flags & ~WaveHeaderInQueue) | WaveHeaderDone;
+        if (FResetting || !(Header = TakeFinished())) break;
+        FHandingBack = true;
+        Callback = FCallback;
       }
-      if (FCallback)
-        FCallback(DeviceHandle(), WaveDoneMessage, FInstance, reinterpret_cast<uintptr_t>(Header), 0);
+      if (Callback) Callback(DeviceHandle(), WaveDoneMessage, FInstance, reinterpret_cast<uintptr_t>(Header), 0);
+      {
+        const TCriticalSectionLock Lock(FLock);
+        FHandingBack = false;
+      }
+      WakeAllConditionVariable(&FHandBackIdle);
     }
   }
 }

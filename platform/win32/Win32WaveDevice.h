@@ -12,7 +12,8 @@
 // forbids calling wave functions from inside the waveOut callback (it can
 // deadlock), so that callback only notes the finished buffer and wakes a
 // thread of the program's own, which hands it back to the stream's callback;
-// a refill and its waveOutWrite therefore run on that thread.
+// a refill and its waveOutWrite therefore run on that thread. The buffers
+// that Reset ends come back on the thread that resets, before it returns.
 class TWin32WaveDevice : public TWaveDevice {
 public:
   // More headers than any stream prepares.
@@ -37,6 +38,9 @@ private:
   static void CALLBACK DeviceCallback(HWAVEOUT Wave, UINT Message, DWORD_PTR Instance, DWORD_PTR Param1,
                                       DWORD_PTR Param2);
   void HandBackLoop();
+  // Takes the oldest finished buffer, marks it done and returns it; nullptr
+  // when none is waiting. With FLock held.
+  TWaveHeader* TakeFinished();
   void StopHandBack();
   bool IsOpen(TWaveHandle Device) const { return FWave != nullptr && Device == DeviceHandle(); }
   TWaveHandle DeviceHandle() const { return reinterpret_cast<TWaveHandle>(FWave); }
@@ -45,6 +49,7 @@ private:
   size_t FreeSlot();
 
   HWAVEOUT FWave = nullptr;
+  uintptr_t FNumber = 0;  // what the system's callback knows the device by
   TWaveCallback FCallback = nullptr;
   uintptr_t FInstance = 0;
 
@@ -61,6 +66,9 @@ private:
   size_t FFinishedFirst = 0;
   size_t FFinishedCount = 0;
   bool FStopping = false;
+  bool FResetting = false;   // Reset hands the finished buffers back itself
+  bool FHandingBack = false;  // the hand-back thread is in the stream's callback
+  CONDITION_VARIABLE FHandBackIdle = CONDITION_VARIABLE_INIT;  // FHandingBack went false
   HANDLE FWake = nullptr;  // auto-reset: set by the waveOut callback and by Close
   std::thread FHandBack;
 };

@@ -54,7 +54,7 @@ TEST(NoAllocation, BusyFrames) {
 TEST(NoAllocation, AudioBuffers) {
   TWorld World;
   TSynth Synth(SynthFlagsOf(World));
-  Synth.FNoiseSeed = 0x12345678;
+  Synth.FNoiseSeed = TSynth::NoiseStartSeed;
   World.FPlayer.Alive = true;
   World.FPlayer.Thrusting = true;
   World.FUFO.Active = true;

@@ -23,7 +23,7 @@ struct TAudio {
   TWaveOut Stream{Synth};
 
   TAudio() {
-    Synth.FNoiseSeed = 0x12345678;
+    Synth.FNoiseSeed = TSynth::NoiseStartSeed;
     World.FAttractMode = true;
     Device.SetPace(THeadlessWaveDevice::TPace::AsFastAsPossible);
   }

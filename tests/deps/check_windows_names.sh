@@ -17,10 +17,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 macros() { "$@" -x c++ -std=c++20 -dM -E - | awk '{ sub(/\(.*/, "", $2); print $2 }' | sort -u; }
-# The standard library's own macros (errno, INT_MAX, ...) are everyone's.
+# The standard library's own macros (errno, INT_MAX, ...) are everyone's, and
+# those the compiler defines for its target (_WIN32) are there to be tested.
 printf '#include <windows.h>\n#include <mmsystem.h>\n#include <wincodec.h>\n' |
   macros "$mingw" -DNOMINMAX >"$work/windows"
-printf '#include <bits/stdc++.h>\n' | macros g++ >"$work/standard"
+{
+  printf '#include <bits/stdc++.h>\n' | macros g++
+  macros "$mingw" </dev/null
+} | sort -u >"$work/standard"
 comm -23 "$work/windows" "$work/standard" >"$work/only-windows"
 
 # Every identifier outside comments and string literals, with its file. The

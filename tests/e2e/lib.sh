@@ -8,6 +8,7 @@ WORK=$(mktemp -d)
 XVFB_PID=
 WM_PID=
 GAME_PID=
+PROBED=()
 
 cleanup() {
   [[ -n $GAME_PID ]] && kill "$GAME_PID" 2>/dev/null || true
@@ -79,7 +80,7 @@ window_unmapped() { ! xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
 wait_window_gone() { poll "${2:-10}" window_unmapped "$1"; }
 
 # Starts the game, dismisses the splash with Space and waits for the main
-# window; sets MAIN.
+# window, which gets the keyboard focus; sets MAIN.
 start_game_window() {
   start_game_splash
   xdotool key --window "$SPLASH" space 2>/dev/null || true  # too late: the timer ends it
@@ -87,20 +88,34 @@ start_game_window() {
   focus_window "$MAIN"
 }
 
-# Gives a window the keyboard focus. SDL takes a focus change on about 200 ms
-# after the server reports it, so keys sent sooner would meet an unfocused game.
-focus_window() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || true
-  sleep 0.3
-}
+# The X server has given this window the keyboard focus.
+focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+# The window has the focus, or is there no longer.
+focus_settled() { focused "$1" || window_unmapped "$1"; }
 
-# Types KEY into WINDOW, which gets the focus first: press_key WINDOW KEY.
+# Gives a window the keyboard focus and waits until the server has given it;
+# false when the window goes first (a splash that its timer ends), and fails
+# when it stays without the focus. SDL takes a focus change on about 200 ms
+# after the server reports it, which is why keys the game polls are held
+# until it has acted on them (hold_key_until).
+take_focus() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  poll 5 focus_settled "$1" ||
+    fail "window $1 ($(xdotool getwindowname "$1" 2>/dev/null)) never got the keyboard focus; window" \
+      "$(xdotool getwindowfocus 2>/dev/null) ($(xdotool getwindowfocus getwindowname 2>/dev/null)) has it"
+  focused "$1"
+}
+# The same for a window that must stay: fails when it goes.
+focus_window() { take_focus "$1" || fail "window $1 went away before it got the keyboard focus"; }
+
+# Types KEY into WINDOW, which gets the focus first: press_key WINDOW KEY;
+# false, typing nothing, when the window goes before it gets the focus.
 # For keys a window takes as messages (the splash's), which wait in its queue
 # until it reads them; keys the game polls are held with hold_key_until.
 # The key goes through the server's test extension to the focused window
 # (events sent straight to a window are not taken by every client alike).
 press_key() {
-  [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]] || focus_window "$1"
+  focused "$1" || take_focus "$1" || return
   xdotool key "$2"
 }
 
@@ -123,7 +138,7 @@ poll() {
 hold_key_until() {
   local window=$1 key=$2 seconds=$3 held=0
   shift 3
-  [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]] || xdotool windowfocus --sync "$window" 2>/dev/null || true
+  focused "$window" || focus_window "$window"
   xdotool keydown "$key"
   poll "$seconds" "$@" || held=$?
   xdotool keyup "$key"
@@ -136,22 +151,21 @@ game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
 # Esc held until the game has ended; sets EXIT_STATUS to its exit status, or
 # to "timeout" when it went on for SECONDS.
 end_game_with_esc() {
-  local window=$1 seconds=$2
-  if hold_key_until "$window" Escape "$seconds" game_ended; then
-    EXIT_STATUS=0
-    wait "$GAME_PID" || EXIT_STATUS=$?
-    GAME_PID=
-  else
-    EXIT_STATUS=timeout
-  fi
+  EXIT_STATUS=timeout
+  if hold_key_until "$1" Escape "$2" game_ended; then game_status; fi
 }
 
 # A screenshot of WINDOW into FILE and at least COUNT lit pixels in its
 # region WxH+X+Y: lit_in WINDOW FILE REGION COUNT.
-lit_in() { screenshot "$1" "$2" && (($(lit_pixels "$2" "$3") >= $4)); }
+lit_in() { screenshot "$1" "$2" && probe "$2" lit "$3" && ((PROBED[0] >= $4)); }
 
-# The title screen is on WINDOW at its own size: the title's strokes are lit.
-title_shown() { screenshot "$1" "$WORK/title-poll.png" && (check_title "$WORK/title-poll.png" 0 1 title) 2>/dev/null; }
+# The title screen is on WINDOW at its own size: the title's probe points
+# are as the lab draws them. It comes after the intro, 1.4 s of game time,
+# which a game slowed by a busy machine plays for many times as long (a
+# frame counts 0.05 s at most): TITLE_WAIT is the bound, in seconds, of a
+# wait for it.
+TITLE_WAIT=30
+title_shown() { screenshot "$1" "$WORK/title.png" && probe "$WORK/title.png" figure title 0 1 && [[ ${PROBED[0]} == ok ]]; }
 
 # The sound file FILE has grown beyond BYTES bytes.
 sound_beyond() { (($(stat -c %s "$1" 2>/dev/null || echo 0) > $2)); }
@@ -159,13 +173,11 @@ sound_beyond() { (($(stat -c %s "$1" 2>/dev/null || echo 0) > $2)); }
 # Waits for the game to end within the given seconds; sets EXIT_STATUS to its
 # exit status, or to "timeout".
 wait_exit() {
-  local timeout=$1
-  local end=$(($(date +%s%N) + timeout * 1000000000))
   EXIT_STATUS=timeout
-  while kill -0 "$GAME_PID" 2>/dev/null; do
-    (($(date +%s%N) < end)) || return 0
-    sleep 0.02
-  done
+  if poll "$1" game_ended; then game_status; fi
+}
+# Sets EXIT_STATUS to the ended game's exit status.
+game_status() {
   EXIT_STATUS=0
   wait "$GAME_PID" || EXIT_STATUS=$?
   GAME_PID=
@@ -195,66 +207,54 @@ screenshot() {
   import -window "$1" "$2"
 }
 
-# The colour of one pixel of a PNG as "R,G,B".
-pixel() {
-  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+# Answers probes of one PNG in one process and sets PROBED to the answers, in
+# the order asked (tests/toolkit/picture.py lists the probes, and
+# tests/toolkit/probe_points.txt the points of the figures); false, with the
+# reason on stderr and in $WORK/probe.err, when the picture or a probe is
+# bad: probe PNG PROBE...
+PICTURE_PROBE=$(dirname "${BASH_SOURCE[0]}")/../toolkit/picture.py
+probe() {
+  local answers
+  PROBED=()
+  answers=$(/usr/bin/python3 "$PICTURE_PROBE" "$@" 2>"$WORK/probe.err") || { cat "$WORK/probe.err" >&2; return 1; }
+  mapfile -t PROBED <<<"$answers"
 }
 
-# The number of pure white pixels in a region WxH+X+Y of a PNG.
-white_pixels() {
-  convert "$1" -crop "$2" +repage -fill black +opaque white -threshold 0 -format "%[fx:int(mean*w*h)]" info:
+# Checks a figure of the probe points in a picture: check_figure PNG FIGURE
+# LEFT SCALE WHAT (the figure probe of tests/toolkit/picture.py).
+check_figure() {
+  probe "$1" figure "$2" "$3" "$4" || fail "$5: $1 could not be probed"
+  [[ ${PROBED[0]} == ok ]] || fail "$5: ${PROBED[0]}"
 }
 
-# The number of non-black pixels in a region WxH+X+Y of a PNG.
-lit_pixels() {
-  convert "$1" -crop "$2" +repage -threshold 0 -format "%[fx:int(mean*w*h)]" info:
+# The probes of a letterboxed picture in a window WIDTH x HEIGHT: the
+# figure FIGURE where the picture scaled by SCALE between bars LEFT wide puts
+# it, and the two bars: letterbox_probes FIGURE LEFT SCALE WIDTH HEIGHT.
+letterbox_probes() { echo "figure $1 $2 $3 lit $2x$5+0+0 lit $2x$5+$(($4 - $2))+0"; }
+# Judges the answers to letterbox_probes: the figure whole and both bars
+# black; WHAT begins each complaint: letterboxed WHAT.
+letterboxed() {
+  [[ ${PROBED[0]} == ok ]] || fail "$1: ${PROBED[0]}"
+  [[ ${PROBED[1]} == 0 ]] || fail "$1: the left bar is not black"
+  [[ ${PROBED[2]} == 0 ]] || fail "$1: the right bar is not black"
 }
 
-# The bounding box WxH+X+Y of the pixels of a PNG within a few percent of a
-# colour given as "rgb(R,G,B)", and their number, as "BOX COUNT".
-colour_box() {
-  convert "$1" -fuzz 3% -fill white -opaque "$2" -fill black +opaque white -format "%@ %[fx:int(mean*w*h)]\n" info:
+# Polls until a screenshot of WINDOW answers the probes the way JUDGE
+# accepts, a command that fails (through fail) saying what is wrong with the
+# answers in PROBED; when none has within SECONDS, the last answers are
+# judged once more to say what is wrong: expect_window SECONDS WINDOW
+# "PROBE..." JUDGE [ARGUMENT...]. The probes' words are split at spaces.
+expect_window() {
+  local seconds=$1 window=$2 probes=$3
+  shift 3
+  poll "$seconds" window_passes "$window" "$probes" "$@" && return
+  ((${#PROBED[@]})) || fail "the last screenshot of window $window could not be probed: $(cat "$WORK/probe.err")"
+  "$@"
 }
-
-# The title screen's "GRAVLITHS", in white at X 317, Y 220 in cells 30 wide
-# and 60 high, 43.5 pixels apart.
-# Points on the bright strokes of the title (centres of segments, where the
-# one-pixel fringe either side cannot reach) and points in the gaps between
-# the cells, as x,y in the 1024 x 768 picture.
-LIT=(
-  332,220  # G top
-  317,235  # G upper left
-  375,220  # R top
-  419,250  # A middle
-  506,280  # L bottom
-  550,250  # I centre stroke
-  593,220  # T top
-  637,250  # H middle
-  680,280  # S bottom
-)
-DARK=(
-  347,235  # G has no upper right stroke
-  353,235  # gap between G and R
-  440,260  # gap between A and V
-  419,200  # above the title
-)
-
-# Checks the title in a picture whose playfield pixel (x, y) lies at
-# (left + floor(x * scale), floor(y * scale)); at scale 1 exactly, otherwise
-# within the 3 x 3 pixels round it.
-check_title() {
-  local png=$1 left=$2 scale=$3 what=$4 point x y
-  for point in "${LIT[@]}" "${DARK[@]}"; do
-    x=$((left + $(awk -v v="${point%,*}" -v s="$scale" 'BEGIN {print int(v * s)}')))
-    y=$(awk -v v="${point#*,}" -v s="$scale" 'BEGIN {print int(v * s)}')
-    if [[ " ${LIT[*]} " == *" $point "* ]]; then
-      if [[ $scale == 1 ]]; then
-        [[ $(pixel "$png" "$x" "$y") == 255,255,255 ]] || fail "$what: $point is $(pixel "$png" "$x" "$y"), not white"
-      else
-        (($(white_pixels "$png" "3x3+$((x - 1))+$((y - 1))") > 0)) || fail "$what: no white near $point at $x,$y"
-      fi
-    else
-      [[ $(lit_pixels "$png" "1x1+$x+$y") == 0 ]] || fail "$what: $point at $x,$y is lit"
-    fi
-  done
+# One screenshot of WINDOW probed and judged, as expect_window does.
+window_passes() {
+  local window=$1 probes=$2
+  shift 2
+  PROBED=()
+  screenshot "$window" "$WORK/shot.png" 2>"$WORK/probe.err" && probe "$WORK/shot.png" $probes && ("$@") 2>/dev/null
 }

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The Debian package built from this build tree passes lintian, holds the game
-# in /usr/games and its files under /usr/share, depends on the libraries the
-# game links, installs, shows the game's window, has a desktop entry and
-# metainfo that validate where they are installed, and leaves none of its
-# files behind when purged. As root it goes into this machine and out again
-# (one such test at a time on the machine, however many builds run it);
-# otherwise, or when a gravliths package is installed already, it is unpacked
-# into a scratch root instead.
+# The Debian package built from this build tree passes lintian, pedantic
+# hardening checks included, holds the game in /usr/games and its files under
+# /usr/share, carries the licence, depends on the libraries the game links,
+# installs, answers --version and --help, shows the game's window, has a
+# desktop entry and metainfo that validate where they are installed, and
+# leaves none of its files behind when purged. As root it goes into this
+# machine and out again (one such test at a time on the machine, however many
+# builds run it); otherwise, or when a gravliths package is installed already,
+# it is unpacked into a scratch root instead.
 source "$(dirname "$0")/lib.sh"
 BUILD=$(dirname "$GAME")
 ID=org.gravliths.Gravliths
@@ -16,6 +17,10 @@ cpack --config "$BUILD/CPackConfig.cmake" -B "$WORK/package" >"$WORK/cpack.log" 
   fail "cpack: $(tail -n 5 "$WORK/cpack.log")"
 [[ -f $DEB ]] || fail "no $(basename "$DEB"); cpack said: $(tail -n 1 "$WORK/cpack.log")"
 lintian --fail-on error,warning "$DEB" >"$WORK/lintian.log" 2>&1 || fail "lintian: $(cat "$WORK/lintian.log")"
+# Built hardened as Debian builds its packages: even the pedantic run names
+# no hardening tag.
+lintian --info --pedantic "$DEB" >"$WORK/pedantic.log" 2>&1 || fail "lintian --pedantic: $(cat "$WORK/pedantic.log")"
+! grep hardening- "$WORK/pedantic.log" || fail "lintian names missing hardening"
 [[ $(dpkg-deb -f "$DEB" Section) == games ]] || fail "section is not games"
 [[ $(dpkg-deb -f "$DEB" Depends) == *libsdl2-2.0-0* ]] || fail "Depends misses SDL2: $(dpkg-deb -f "$DEB" Depends)"
 
@@ -52,6 +57,24 @@ FILES=(/usr/games/gravliths /usr/share/applications/$ID.desktop /usr/share/metai
        /usr/share/man/man6/gravliths.6.gz /usr/share/doc/gravliths/copyright /usr/share/doc/gravliths/changelog.gz)
 for size in 16 24 32 48 64 128 256; do FILES+=(/usr/share/icons/hicolor/${size}x${size}/apps/$ID.png); done
 for file in "${FILES[@]}"; do [[ -f $ROOT$file ]] || fail "no $file"; done
+grep -qx "License: Expat" "$ROOT/usr/share/doc/gravliths/copyright" || fail "the copyright file names no Expat licence"
+grep -q "^ Permission is hereby granted" "$ROOT/usr/share/doc/gravliths/copyright" ||
+  fail "the copyright file does not carry the licence's terms"
+
+# The installed program answers its arguments without a display.
+answer() {
+  STATUS=0
+  env -u DISPLAY -u WAYLAND_DISPLAY "$ROOT/usr/games/gravliths" "$@" >"$WORK/answer.out" 2>"$WORK/answer.err" || STATUS=$?
+}
+answer --version
+[[ $STATUS == 0 && $(cat "$WORK/answer.out") == "Gravliths $VERSION" && ! -s $WORK/answer.err ]] ||
+  fail "--version: status $STATUS, $(cat "$WORK/answer.out" "$WORK/answer.err")"
+answer --help
+[[ $STATUS == 0 && $(head -n1 "$WORK/answer.out") == "Usage: gravliths [--help | --version]" ]] ||
+  fail "--help: status $STATUS, $(cat "$WORK/answer.out" "$WORK/answer.err")"
+answer --level 9
+[[ $STATUS == 2 && ! -s $WORK/answer.out && $(wc -l <"$WORK/answer.err") == 1 ]] && grep -q "'--level'" "$WORK/answer.err" ||
+  fail "an unexpected argument: status $STATUS, $(cat "$WORK/answer.out" "$WORK/answer.err")"
 
 DESKTOP=$ROOT/usr/share/applications/$ID.desktop
 desktop-file-validate "$DESKTOP" >"$WORK/desktop.log" 2>&1 || fail "desktop entry: $(cat "$WORK/desktop.log")"

@@ -14,7 +14,7 @@ expect_refusal() {
 }
 
 printf '0 left\n5 bogus\n' >"$WORK/bad-key.keys"
-printf '10 left\n3 right\n' >"$WORK/backwards.keys"
+printf '5 left\n3 right\n' >"$WORK/backwards.keys"
 printf 'x left\n' >"$WORK/bad-frame.keys"
 
 expect_refusal "no command"
@@ -31,6 +31,30 @@ expect_refusal "missing key file" run --seed 1 --frames 10 --keys "$WORK/none.ke
 expect_refusal "unknown key" run --seed 1 --frames 10 --keys "$WORK/bad-key.keys"
 expect_refusal "frames out of order" run --seed 1 --frames 10 --keys "$WORK/backwards.keys"
 expect_refusal "bad frame number" run --seed 1 --frames 10 --keys "$WORK/bad-frame.keys"
+expect_refusal "seed beyond 64 bits" run --seed 18446744073709551616 --frames 10
+expect_refusal "negative seed" run --seed -1 --frames 10
+expect_refusal "seed with a sign" run --seed +1 --frames 10
+expect_refusal "picture into a missing folder, before the first frame" \
+  run --seed 1 --frames 50 --every 1 --png "$WORK/none/lab.png"
+# Text from outside is quoted with its line breaks escaped.
+expect_refusal "line break in a value" run --seed $'1\n2' --frames 10
+grep -qF "'1\\n2'" "$WORK/err" || fail "line break in a value: $(cat "$WORK/err")"
+expect_refusal "line break in an option" run --seed 1 --frames 10 $'--fast\n'
+expect_refusal "line break in a command" $'fly\naway'
+expect_refusal "line break in a key file's name" run --seed 1 --frames 10 --keys "$WORK/no"$'\n'"ne.keys"
+expect_refusal "line break in a picture's name" run --seed 1 --frames 10 --png "$WORK/none/a"$'\n'"b.png"
+expect_refusal "line break in a synth option" synth $'-x\ny'
+# A step the game would clamp is refused: the lab runs only frames the game runs.
+for dt in 0.050001 0.1 1e308 inf; do
+  expect_refusal "dt $dt" run --seed 1 --frames 10 --dt $dt
+  grep -qF "at most 0.05 seconds" "$WORK/err" || fail "dt $dt: $(cat "$WORK/err")"
+done
+# An option given twice is refused, whichever it is.
+for option in "--seed 2" "--frames 5" "--dt 0.02" "--keys random" "--every 2" "--png $WORK/twice.png" --check; do
+  expect_refusal "$option twice" run --seed 1 --frames 10 --dt 0.01 --keys pilot --every 3 --png "$WORK/once.png" \
+    --check $option
+  grep -qF -- "${option%% *} is given twice" "$WORK/err" || fail "$option twice: $(cat "$WORK/err")"
+done
 # An unknown option is named as unknown, also where a value could follow it.
 for args in "run --seed 1 --frames 10 --fast" "run --fast --seed 1 --frames 10" "synth --fast"; do
   expect_refusal "$args" $args
@@ -44,6 +68,13 @@ tail -n1 "$WORK/out" | grep -q '"frame":9,' || fail "last line is not frame 9"
 printf '0\n6 esc\n' >"$WORK/esc.keys"
 "$LAB" run --seed 3 --frames 100 --keys "$WORK/esc.keys" >"$WORK/out"
 grep -q '^{"frame":6,' "$WORK/out" || fail "Esc did not end the run after frame 6: $(cat "$WORK/out")"
+# Every unsigned 64-bit seed is taken, and the top bit counts.
+"$LAB" run --seed 18446744073709551615 --frames 50 >/dev/null || fail "the largest seed was refused"
+"$LAB" run --seed 9223372036854775808 --frames 2 --png "$WORK/a.png" >/dev/null || fail "the seed 2^63 was refused"
+"$LAB" run --seed 0 --frames 2 --png "$WORK/b.png" >/dev/null
+cmp -s "$WORK/a.png" "$WORK/b.png" && fail "the seeds 2^63 and 0 laid out the same Gravliths"
+# The longest frame the game runs is a step of its own.
+"$LAB" run --seed 1 --frames 2 --dt 0.05 | grep -q '"time":0.1,' || fail "two steps of 0.05 s are not 0.1 s"
 # Same seed, same run.
 "$LAB" run --seed 9 --frames 50 >"$WORK/a"
 "$LAB" run --seed 9 --frames 50 >"$WORK/b"

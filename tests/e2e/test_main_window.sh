@@ -11,12 +11,11 @@ window_geometry "$MAIN"
 
 xdotool windowsize "$MAIN" 1280 720
 poll 5 resized_to "$MAIN" 1280x720 || fail "resize gave ${WIN_W}x${WIN_H}"
-# The picture is 960 px wide between bars of 160 px; the score's first digit
-# (at 40,22 of the playfield) is lit inside it once the new size is
-# presented, and both bars are black from top to bottom.
-poll 5 lit_in "$MAIN" "$WORK/resized.png" 20x34+195+18 5 || fail "the score is not drawn in the scaled picture"
-[[ $(lit_pixels "$WORK/resized.png" 160x720+0+0) == 0 ]] || fail "left bar is not black"
-[[ $(lit_pixels "$WORK/resized.png" 160x720+1120+0) == 0 ]] || fail "right bar is not black"
+# The picture is 960 px wide between bars of 160 px. Once the new size is
+# presented the score's strokes are pure white where the picture scaled by
+# 0.9375 puts them, and both bars are black from top to bottom; until then
+# the window may still show the old picture at 1:1.
+expect_window 5 "$MAIN" "$(letterbox_probes score 160 0.9375 1280 720)" letterboxed "scaled window, score"
 
 end_game_with_esc "$MAIN" 10
 [[ $EXIT_STATUS == 0 ]] || fail "Esc: exit status $EXIT_STATUS"

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Enter on the title starts a game: the ship appears at the centre and three
-# lives icons at the top left. Space fires: the ship laser's square wave,
-# 7840, 7831, 7821, ... at full level, reaches the sound output after the
-# press and not before. Esc ends the game with status 0.
+# lives icons at the top left. Space fires: the ship laser's square wave at
+# full level reaches the sound output after the press and not before. Esc ends the game with status 0.
 source "$(dirname "$0")/lib.sh"
 
 export SDL_AUDIODRIVER=disk
@@ -13,37 +12,55 @@ samples_from() {
   od -An -v -t d2 -w2 -j "$1" "$SDL_DISKAUDIOFILE" | tr -d ' '
 }
 
-# Samples on standard input, one per line, hold the ship laser's square wave.
+# Samples on standard input, one per line, hold the ship laser's square wave
+# at full level: its first half period (9 samples at 1150 Hz) at one level,
+# a fall of 15680 less its decay of 0.12 % a sample, the next half period (9
+# or 10 samples) at the other level and a rise of as much. What sounds with
+# it in play is mostly the heartbeat, which beats nearly all the time with 4
+# Gravliths on the field and moves by less than 400 a sample; a beat may
+# begin on the laser's first sample (both start with the same block), so the
+# laser is told by its steps within the wave, not by its first one.
 laser_in() {
   awk '
-    NR > 2 && p2 == 7840 && p1 == 7831 && $1 == 7821 { found = 1 }
-    { p2 = p1; p1 = $1 }
-    $1 > 5000 { high++ } $1 < -5000 { low++ }
-    END { exit !(found && high > 50 && low > 50) }
+    NR > 1 {
+      d = $1 - p
+      if (d >= -400 && d <= 400) level++
+      else {
+        if (fell && (NR - fell == 9 || NR - fell == 10) && d >= 14000 && d <= 16000) found = 1
+        fell = (level >= 8 && d >= -16000 && d <= -14000) ? NR : 0
+        level = 0
+      }
+    }
+    { p = $1 }
+    END { exit !found }
   '
 }
 laser_after() { samples_from "$1" | laser_in; }
 
 start_x 1920x1080
 start_game_window
-poll 10 title_shown "$MAIN" || fail "the title screen did not come"
+poll "$TITLE_WAIT" title_shown "$MAIN" || fail "the title screen did not come"
 poll 10 sound_beyond "$SDL_DISKAUDIOFILE" 0 || fail "no sound output in $SDL_DISKAUDIOFILE"
 
+# The lives icons 24 px apart from X 43, drawn in play only; their lines and
+# the ship's are pure white, which a Gravlith drifting by (before the game
+# too, when one may cross the centre) is not.
+icon_at() { echo "18x26+$((43 + 24 * $1))+63"; }
+white_in() { screenshot "$MAIN" "$WORK/play.png" && probe "$WORK/play.png" white "$1" && ((PROBED[0] >= $2)); }
+hold_key_until "$MAIN" Return 10 white_in "$(icon_at 0)" 1 || fail "Enter started no game"
 # The ship blinks while it is protected, so it shows in some screenshots
-# only. The Gravliths of a new level start more than 180 px from the centre,
-# far from this square.
-hold_key_until "$MAIN" Return 10 lit_in "$MAIN" "$WORK/play.png" 40x40+492+362 21 ||
-  fail "no ship at the centre after Enter ($(lit_pixels "$WORK/play.png" 40x40+492+362) lit pixels)"
+# only; the game has begun, and the screenshots go on until one shows it.
+poll 10 white_in 40x40+492+362 21 || fail "no ship at the centre after Enter (${PROBED[0]:-no} white pixels)"
 FIRED_AT=$(stat -c %s "$SDL_DISKAUDIOFILE")
 hold_key_until "$MAIN" space 10 laser_after "$FIRED_AT" ||
   fail "no ship laser in the sound after the shot: $(samples_from "$FIRED_AT" | awk '$1 != 0' | head -n 12 | tr '\n' ' ')"
 
+# The three lives icons lit, and no fourth, whose place has no pure white.
+probe "$WORK/play.png" lit "$(icon_at 0)" lit "$(icon_at 1)" lit "$(icon_at 2)" white "$(icon_at 3)"
 for i in 0 1 2; do
-  icon=$(lit_pixels "$WORK/play.png" "18x26+$((43 + 24 * i))+63")
-  ((icon > 10)) || fail "lives icon $((i + 1)) missing ($icon lit pixels)"
+  ((PROBED[i] > 10)) || fail "lives icon $((i + 1)) missing (${PROBED[i]} lit pixels)"
 done
-# Only the icons' lines are pure white there; a Gravlith drifting by is not.
-[[ $(white_pixels "$WORK/play.png" "18x26+$((43 + 24 * 3))+63") == 0 ]] || fail "a fourth lives icon is drawn"
+[[ ${PROBED[3]} == 0 ]] || fail "a fourth lives icon is drawn"
 
 head -c "$FIRED_AT" "$SDL_DISKAUDIOFILE" | od -An -v -t d2 -w2 | tr -d ' ' | laser_in &&
   fail "the ship laser sounded before the shot"

@@ -16,7 +16,7 @@ louder_than() { (($(loud_samples "$WORK/sound.raw") > $1)); }
 
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$WORK/sound.raw
 start_game_window
-poll 10 title_shown "$MAIN" || fail "the title screen did not come"
+poll "$TITLE_WAIT" title_shown "$MAIN" || fail "the title screen did not come"
 poll 10 sound_beyond "$WORK/sound.raw" 0 || fail "disk driver: nothing written"
 size1=$(stat -c %s "$WORK/sound.raw")
 [[ $(loud_samples "$WORK/sound.raw") == 0 ]] || fail "the title screen is not silent"
@@ -32,7 +32,7 @@ end_game_with_esc "$MAIN" 10
 export SDL_AUDIODRIVER=nonexistent
 rm -f "$WORK/sound.raw"
 start_game_window
-poll 10 title_shown "$MAIN" || fail "no audio driver: the game did not run on to the title screen"
+poll "$TITLE_WAIT" title_shown "$MAIN" || fail "no audio driver: the game did not run on to the title screen"
 end_game_with_esc "$MAIN" 10
 [[ $EXIT_STATUS == 0 ]] || fail "no audio driver: exit status $EXIT_STATUS"
 [[ ! -s $WORK/game.err ]] || fail "no audio driver: the game printed: $(head -c 300 "$WORK/game.err")"

@@ -11,10 +11,12 @@ start_x 1920x1080
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
+# The title line: light cyan text in its box at 20,489 of 920 x 36.
+TITLE_LINE="colour 90,245,255 920x36+20+489"
 # The splash has drawn its title line; a screenshot of it is in FILE.
 splash_drawn() {
-  screenshot "$SPLASH" "$1" 2>/dev/null && convert "$1" -crop 920x36+20+489 +repage "$WORK/label.png" &&
-    read -r _ count < <(colour_box "$WORK/label.png" "rgb(90,245,255)") && ((count > 300))
+  screenshot "$SPLASH" "$1" 2>/dev/null && probe "$1" $TITLE_LINE && read -r _ count <<<"${PROBED[0]}" &&
+    ((count > 300))
 }
 
 # Waits for the splash to go and the game window to come (with its icon when
@@ -46,9 +48,9 @@ window_geometry "$SPLASH"
 [[ $(xprop -id "$SPLASH" _NET_WM_STATE) == *_NET_WM_STATE_ABOVE* ]] || fail "splash is not kept on top"
 poll 5 splash_drawn "$WORK/splash.png" || true  # the checks below say what is missing
 
-# The title line: light cyan text, centred in its box at 20,489 of 920 x 36.
-convert "$WORK/splash.png" -crop 920x36+20+489 +repage "$WORK/label.png"
-read -r box count < <(colour_box "$WORK/label.png" "rgb(90,245,255)")
+# The title line, centred in its box; the last column of the picture black.
+probe "$WORK/splash.png" $TITLE_LINE lit 1x540+959+0
+read -r box count <<<"${PROBED[0]}"
 [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "no title line in the splash"
 read -r tw th tx ty <<<"${BASH_REMATCH[*]:1}"
 ((count > 300)) || fail "title line has only $count pixels of its colour"
@@ -62,7 +64,7 @@ convert "$PICTURE" -resize 959x540\! -crop 959x480+0+0 +repage "$WORK/expected.p
 convert "$WORK/splash.png" -crop 959x480+0+0 +repage "$WORK/shown.png"
 rmse=$({ compare -metric RMSE "$WORK/expected.png" "$WORK/shown.png" null: 2>&1 || true; } | sed -E 's/.*\((.*)\).*/\1/')
 awk -v e="$rmse" 'BEGIN { exit !(e < 0.03) }' || fail "the picture shown differs from the title picture (RMSE $rmse)"
-[[ $(lit_pixels "$WORK/splash.png" 1x540+959+0) == 0 ]] || fail "the last column is not black"
+[[ ${PROBED[1]} == 0 ]] || fail "the last column is not black"
 
 stayed=$(expect_game_after_splash "$shown" 6 icon)
 ((stayed >= 2700 && stayed <= 4500)) || fail "timer: the splash stayed $stayed ms, not about 3000"
@@ -72,6 +74,7 @@ stayed=$(expect_game_after_splash "$shown" 6 icon)
 xdotool mousemove 960 540
 for CASE in space Escape click a right-click; do
   start_game_splash
+  shown=$(now_ms)
   poll 5 splash_drawn "$WORK/ready.png" || fail "$CASE: the splash drew nothing"
   case $CASE in
     click)
@@ -84,10 +87,14 @@ for CASE in space Escape click a right-click; do
     right-click) sent=$(now_ms) && xdotool click 3 ;;
     *) sent=$(now_ms) && xdotool key "$CASE" ;;
   esac
-  stayed=$(expect_game_after_splash "$sent" 6)
+  # A key or button that does not dismiss leaves the splash to its timer,
+  # counted from its appearance as above: a busy machine may take a while to
+  # send it.
   if [[ $CASE == a || $CASE == right-click ]]; then
-    ((stayed >= 2300)) || fail "$CASE dismissed the splash after $stayed ms"
+    stayed=$(expect_game_after_splash "$shown" 6)
+    ((stayed >= 2700)) || fail "$CASE dismissed the splash $stayed ms after it appeared"
   else
+    stayed=$(expect_game_after_splash "$sent" 6)
     ((stayed <= 1000)) || fail "$CASE took $stayed ms to dismiss the splash"
   fi
 done

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The lab and the picture generators never report failure as success: output
 # that cannot be written, input that cannot be read and an option they do not
-# know end them with one line on stderr and exit status 2; an endless line is
-# refused in bounded memory.
+# know end them with one line on stderr and exit status 2, and so does a lack
+# of memory; an endless line is refused in bounded memory.
 source "$(dirname "$0")/lib.sh"
 TOOLS=$(dirname "$LAB")
 
@@ -36,6 +36,8 @@ splash picture to a full disk|No space left|"$TOOLS/gravliths-splashgen" /dev/fu
 icons into a file's place|cannot write|touch "$WORK/icons" && "$TOOLS/gravliths-icongen" "$WORK/icons"
 splash generator's unknown option|unknown option '--bogus'|cd "$WORK" && "$TOOLS/gravliths-splashgen" --bogus
 icon generator's unknown option|unknown option '-h'|cd "$WORK" && "$TOOLS/gravliths-icongen" -h
+splash generator's option with a line break|unknown option '-a\nb'|cd "$WORK" && "$TOOLS/gravliths-splashgen" "$(printf -- '-a\nb')"
+icons into a folder with a line break in its name|cannot write '|d="$WORK/$(printf 'x\ny')" && touch "$d" && "$TOOLS/gravliths-icongen" "$d"
 synth commands from a folder|cannot be read|"$LAB" synth <"$WORK/dir" >/dev/null
 key file that is a folder|cannot be read|"$LAB" run --seed 1 --frames 10 --keys "$WORK/dir" >/dev/null
 key file of endless zero bytes|line 1: longer than 65536 bytes|"$LAB" run --seed 1 --frames 10 --keys /dev/zero >/dev/null
@@ -48,4 +50,23 @@ CASES
 head -c 65536 /dev/zero | tr '\0' ' ' >"$WORK/wide.keys"
 printf '\n0 left\n' >>"$WORK/wide.keys"
 "$LAB" run --seed 1 --frames 2 --keys "$WORK/wide.keys" >/dev/null || fail "a line of 65536 bytes was refused"
+# A key file is read as the frames reach it: an endless one of valid lines,
+# in a small address space, for a short run.
+(ulimit -v 300000 && "$LAB" run --seed 1 --frames 10 --keys <(seq 0 1000000000000 | sed 's/$/ left/')) \
+  >/dev/null 2>"$WORK/err" || fail "an endless key file was not read as the frames need it: $(head -c 300 "$WORK/err")"
+
+# Short of memory, the lab says so in one line and exits 2, from the smallest
+# address space it loads in up to one that it runs in; it never aborts.
+limit=4000
+while :; do
+  status=0
+  (ulimit -v $limit && exec "$LAB" run --seed 1 --frames 10 --png "$WORK/small.png") >/dev/null 2>"$WORK/err" || status=$?
+  ((status == 0)) && break
+  if ! { ((status == 127)) && grep -q "error while loading shared libraries" "$WORK/err"; }; then
+    [[ $status == 2 && $(wc -l <"$WORK/err") == 1 ]] && grep -q "memory" "$WORK/err" ||
+      fail "in $limit KiB: exit status $status: $(head -c 300 "$WORK/err")"
+  fi
+  ((limit < 200000)) || fail "the lab did not run in $limit KiB"
+  limit=$((limit + 1000))
+done
 echo "tool failures: ok"

@@ -4,7 +4,7 @@
 
 #include "platform/sdl/PngDecoder.h"
 #include "platform/sdl/SdlPlatform.h"
-#include "unit/ResourcePictures.h"
+#include "tests/toolkit/ResourcePictures.h"
 
 using namespace ResourcePictures;
 

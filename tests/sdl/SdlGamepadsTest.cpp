@@ -74,10 +74,10 @@ TEST_F(SdlGamepadsTest, ControllersComeAndGoAndEachIsReadOnItsOwn) {
   SDL_JoystickSetVirtualAxis(First, SDL_CONTROLLER_AXIS_LEFTX, -32768);
   const std::span<const TGamepadState> Both = Pump();
   ASSERT_EQ(Both.size(), 2u);
-  EXPECT_EQ(Both[0].LeftX, -32768);
+  EXPECT_EQ(Both[0].LeftX, -1.0);
   EXPECT_EQ(Both[0].Buttons, 0u);
   EXPECT_EQ(Both[1].Buttons, TGamepadState::Start);
-  EXPECT_EQ(PadKeysOf(Both), (TPadKeys{true, false, false, false, false, true}));
+  EXPECT_EQ(PadKeysOf(Both), (TPadKeys{true, false, false, false, false, true, true}));
 
   Unplug(First);
   const std::span<const TGamepadState> Left = Pump();
@@ -95,7 +95,8 @@ TEST_F(SdlGamepadsTest, EachControlReachesTheGameAsItsKeys) {
   Pump();
   constexpr TPadKeys None{}, Left{true}, Right{false, true}, Thrust{false, false, true},
       Fire{false, false, false, true}, Hyper{false, false, false, false, true},
-      Start{false, false, false, false, false, true}, FireAndStart{false, false, false, true, false, true};
+      StartAndPause{false, false, false, false, false, true, true},
+      Pause{false, false, false, false, false, false, true}, FireAndStart{false, false, false, true, false, true};
   const struct {
     const char* Name;
     bool Axis;
@@ -110,13 +111,16 @@ TEST_F(SdlGamepadsTest, EachControlReachesTheGameAsItsKeys) {
       {"Y", false, SDL_CONTROLLER_BUTTON_Y, 1, Hyper},
       {"left shoulder", false, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1, Hyper},
       {"right shoulder", false, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1, Hyper},
-      {"Start", false, SDL_CONTROLLER_BUTTON_START, 1, Start},
+      {"Start", false, SDL_CONTROLLER_BUTTON_START, 1, StartAndPause},
       {"d-pad up", false, SDL_CONTROLLER_BUTTON_DPAD_UP, 1, Thrust},
       {"d-pad left", false, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1, Left},
       {"d-pad right", false, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1, Right},
       {"d-pad down", false, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 1, None},
-      {"Back", false, SDL_CONTROLLER_BUTTON_BACK, 1, None},
+      {"Back", false, SDL_CONTROLLER_BUTTON_BACK, 1, Pause},
       {"left stick left", true, SDL_CONTROLLER_AXIS_LEFTX, -32768, Left},
+      {"left stick left within SDL's play of 8000", true, SDL_CONTROLLER_AXIS_LEFTX, -8000, None},
+      {"left stick left past SDL's play", true, SDL_CONTROLLER_AXIS_LEFTX, -8001, Left},
+      {"left stick right past SDL's play", true, SDL_CONTROLLER_AXIS_LEFTX, 8001, Right},
       {"left stick right", true, SDL_CONTROLLER_AXIS_LEFTX, 32767, Right},
       {"left stick up", true, SDL_CONTROLLER_AXIS_LEFTY, -32768, Thrust},
       {"right trigger", true, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767, Fire, -32768},

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "render/Canvas.h"
-#include "unit/CanvasPicture.h"
+#include "tests/unit/CanvasPicture.h"
 
 namespace {
 

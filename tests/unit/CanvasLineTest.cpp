@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "render/Canvas.h"
-#include "unit/CanvasPicture.h"
+#include "tests/unit/CanvasPicture.h"
 
 namespace {
 

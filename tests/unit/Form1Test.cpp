@@ -3,32 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "app/Application.h"
-#include "app/Caption.h"
-#include "app/Unit1.h"
 #include "platform/VirtualKeys.h"
-#include "platform/headless/HeadlessPlatform.h"
+#include "tests/unit/HeadlessForm.h"
 
 namespace {
-
-// The main window on the headless platform, created as the program start does.
-struct THeadlessForm {
-  THeadlessForm() {
-    auto Owned = std::make_unique<THeadlessWindow>();
-    Window = Owned.get();
-    Form = std::make_unique<TForm1>(Platform, Application, std::move(Owned), MainWindowCaption(), 1);
-  }
-
-  void Create() {
-    Platform.SetCounter(5'000'000'000);
-    Form->FormCreate();
-  }
-
-  THeadlessPlatform Platform;
-  TApplication Application{Platform};
-  THeadlessWindow* Window = nullptr;
-  std::unique_ptr<TForm1> Form;
-};
 
 class Form1Test : public ::testing::Test, protected THeadlessForm {};
 
@@ -55,7 +33,7 @@ TEST_F(Form1Test, CreateSetsUpWindowClockAndAttractMode) {
   EXPECT_EQ(Window->Presentations(), 0);
   EXPECT_EQ(Form->FLastTick, 5'000'000'000);
   EXPECT_EQ(Form->FFreq, THeadlessPlatform::Frequency);
-  EXPECT_EQ(Form->FSynth.FNoiseSeed, 0x12345678u);
+  EXPECT_EQ(Form->FSynth.FNoiseSeed, TSynth::NoiseStartSeed);
   EXPECT_EQ(Form->FWorld.FHighScore, 10000);
   EXPECT_EQ(Form->FWorld.Mode(), TMode::Attract);
   EXPECT_EQ(Form->FWorld.FScore, 0);
@@ -112,7 +90,8 @@ TEST_F(Form1Test, EachKeyOfTheTableSetsItsFlag) {
 TEST_F(Form1Test, ControllersAddToTheKeysAndStartUnderTheSameLock) {
   Create();
   TGamepadState Stick;
-  Stick.LeftX = -32768;
+  Stick.LeftX = -1;
+  Stick.DeadZones.Stick = 0.25;
   TGamepadState Start;
   Start.Buttons = TGamepadState::Start;
   Platform.SetGamepads({Stick, Start});
@@ -211,4 +190,23 @@ TEST_F(Form1Test, PresentsNothingWithoutBuffersOrClientArea) {
   Form->FormPaint();
   EXPECT_EQ(Window->Presentations(), 2);
   EXPECT_FALSE(static_cast<bool>(Application.OnIdle));
+}
+
+// The form hands the loop its handlers when it is created and takes them
+// back when it is destroyed: a paint and a resize present the frame, a
+// request to close ends the loop.
+TEST_F(Form1Test, CreateHandsTheLoopItsHandlers) {
+  Create();
+  Platform.PushEvent({TEvent::Paint, 0});
+  Platform.PushEvent({TEvent::Resize, 0});
+  Application.OnIdle = nullptr;  // no frame of its own in between
+  EXPECT_TRUE(Application.Step());
+  EXPECT_EQ(Window->Presentations(), 2);
+  Platform.PushEvent({TEvent::Close, 0});
+  EXPECT_FALSE(Application.Step());
+
+  Form->FormDestroy();
+  EXPECT_FALSE(static_cast<bool>(Application.OnPaint));
+  EXPECT_FALSE(static_cast<bool>(Application.OnResize));
+  EXPECT_FALSE(static_cast<bool>(Application.OnClose));
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "render/GlowShape.h"
-#include "unit/RecordingCanvas.h"
+#include "tests/toolkit/RecordingCanvas.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "unit/GameFixture.h"
+#include "tests/unit/GameFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "render/Scene.h"
 #include "render/SegmentFont.h"
-#include "unit/RecordingCanvas.h"
+#include "tests/toolkit/RecordingCanvas.h"
 
 namespace {
 
@@ -454,4 +454,15 @@ TEST(RenderScene, GameOverScreen) {
   });
   ASSERT_FALSE(Overlay.empty());
   EXPECT_EQ(LastCalls(Render(W), Overlay.size()), Overlay);
+}
+
+// Both lines centred on the playfield's middle column, the heading's cells
+// on its middle row.
+TEST(PauseNotice, CentredOnThePlayfield) {
+  TRecordingCanvas Notice;
+  DrawPauseNotice(Notice);
+  TRecordingCanvas Expected;
+  DrawGlowText(Expected, u"PAUSED", 413, 360, 24, TitleGlow, White);
+  DrawSegText(Expected, u"P TO CONTINUE", 383.2, 440, 14, PlayAgain);
+  EXPECT_EQ(Notice.Calls, Expected.Calls);
 }

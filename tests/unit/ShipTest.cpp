@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "GameFixture.h"
+#include "tests/unit/GameFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "unit/GameFixture.h"
+#include "tests/unit/GameFixture.h"
 
 namespace {
 

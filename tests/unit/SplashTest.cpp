@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -15,7 +16,7 @@
 #include "app/uSplash.h"
 #include "platform/VirtualKeys.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "unit/ResourcePictures.h"
+#include "tests/toolkit/ResourcePictures.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using namespace ResourcePictures;
 
 // A headless platform whose executable lives in a fresh temporary folder and
 // that decodes the two valid pictures (to pictures of their sizes) and no
-// other bytes; the real decoder's rejections are the SDL backend's tests.
+// other bytes; the real decoders' rejections are the backends' own tests.
 class SplashTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -152,6 +153,30 @@ TEST_F(SplashTest, RefusesPicturesBeyondTheLimitsBeforeDecoding) {
   }
 }
 
+// What is not a plain file in the picture's place is not read, and is not
+// waited for: a FIFO without a writer would hold an open that waits for one.
+TEST_F(SplashTest, LeavesBlackWhatIsNoPlainFile) {
+  const struct {
+    const char* Name;
+    void (*Make)(const std::filesystem::path&);
+  } Cases[] = {
+      {"a folder", [](const std::filesystem::path& Path) { std::filesystem::create_directory(Path); }},
+#ifndef _WIN32
+      {"a FIFO", [](const std::filesystem::path& Path) { ASSERT_EQ(mkfifo(Path.c_str(), 0600), 0); }},
+#endif
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    std::filesystem::remove_all(Folder / "splash.png");
+    Case.Make(Folder / "splash.png");
+    const int DecodesBefore = Platform.DecodeRequests();
+    const auto Splash = TSplashForm::CreateSplash(Platform, GameTitle, GameVersion, 3000);
+    EXPECT_EQ(Platform.DecodeRequests(), DecodesBefore);
+    EXPECT_EQ(Platform.LastSplash().Picture.Width, 0);
+    EXPECT_EQ(Platform.LastSplash().Label.Text, std::string("GRAVLITHS  -  v") + GameVersion);
+  }
+}
+
 TEST_F(SplashTest, LaysOutTheWindowAndTitleLine) {
   const auto Splash = TSplashForm::CreateSplash(Platform, GameTitle, GameVersion, 3000);
   const THeadlessSplashRecord& Shown = Platform.LastSplash();
@@ -185,6 +210,7 @@ TEST_F(SplashTest, DismissedByTimerClickAndThreeKeys) {
       {"A", TEvent{TEvent::KeyDown, vkA}, 3000, TSplashForm::mrOk},
       {"a key without a code", TEvent{TEvent::KeyDown, 0}, 3000, TSplashForm::mrOk},
       {"paint", TEvent{TEvent::Paint, 0}, 3000, TSplashForm::mrOk},
+      {"the focus lost", TEvent{TEvent::Deactivate, 0}, 3000, TSplashForm::mrOk},
       {"quit request", TEvent{TEvent::Quit, 0}, 0, TSplashForm::mrCancel},
   };
   for (const TCase& Case : Cases) {

@@ -14,7 +14,7 @@ struct TVoices {
   TSynth Synth{SynthFlagsOf(World)};
 
   TVoices() {
-    Synth.FNoiseSeed = 0x12345678;
+    Synth.FNoiseSeed = TSynth::NoiseStartSeed;
     World.FAttractMode = true;
   }
 
@@ -114,7 +114,7 @@ TEST(Synth, CountOfZeroOrLessWritesNothing) {
     V.Synth.FillAudioBuffer(Buffer, Count);
     EXPECT_EQ(Buffer[0], 11) << Count;
     EXPECT_EQ(Buffer[3], 44) << Count;
-    EXPECT_EQ(V.Synth.FNoiseSeed, 0x12345678u) << Count;
+    EXPECT_EQ(V.Synth.FNoiseSeed, TSynth::NoiseStartSeed) << Count;
     EXPECT_EQ(V.Synth.FLaserEnv, 1) << Count;
   }
 }

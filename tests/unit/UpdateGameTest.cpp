@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "GameFixture.h"
+#include "tests/unit/GameFixture.h"
 
 namespace {
 

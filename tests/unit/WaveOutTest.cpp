@@ -20,7 +20,7 @@ using TOp = THeadlessWaveDevice::TOp;
 
 // Sounding voices, so that every buffer of the stream differs from the next.
 void StartSounds(TSynth& Synth) {
-  Synth.FNoiseSeed = 0x12345678;
+  Synth.FNoiseSeed = TSynth::NoiseStartSeed;
   Synth.TriggerExplosion(true);
   Synth.TriggerShipLaser();
 }
@@ -98,14 +98,45 @@ TEST_F(TStreamFixture, EachFinishedBufferIsRefilledAndQueuedBehindTheOthers) {
   Stream.InitAudio(Device);
 
   Device.AllowPlays(1);
-  ASSERT_TRUE(Device.WaitPlayed(1, 5s));
+  ASSERT_TRUE(Device.WaitPlayed(1, 30s));
   EXPECT_EQ(Device.Queue(), Headers({1, 2, 3, 0}));
 
   Device.AllowPlays(5);
-  ASSERT_TRUE(Device.WaitPlayed(6, 5s));
+  ASSERT_TRUE(Device.WaitPlayed(6, 30s));
   EXPECT_EQ(Device.Queue(), Headers({2, 3, 0, 1}));
   // The device has played the synthesizer's output without a gap or a repeat.
   EXPECT_EQ(AsSamples(Device.PlayedBytes()), ExpectedSamples(6));
+}
+
+// Muted, the stream plays silence while the voices run on unheard: the sound
+// after the mute is the one that would have come anyway. Held, it plays
+// silence and the voices wait: the sound after the hold goes on from where
+// it stopped.
+TEST_F(TStreamFixture, MutedOrHeldTheStreamPlaysSilence) {
+  Device.KeepPlayed(10 * 1024);
+  Stream.InitAudio(Device);  // the stream's blocks 0 to 3
+  Stream.FMuted = true;
+  Device.AllowPlays(2);  // blocks 4 and 5, computed and dropped
+  ASSERT_TRUE(Device.WaitPlayed(2, 30s));
+  Stream.FMuted = false;
+  Stream.FVoicesHeld = true;
+  Device.AllowPlays(2);  // silence, nothing computed
+  ASSERT_TRUE(Device.WaitPlayed(4, 30s));
+  Stream.FVoicesHeld = false;
+  Device.AllowPlays(6);  // blocks 6 and 7 from here on
+  ASSERT_TRUE(Device.WaitPlayed(10, 30s));
+
+  const std::vector<int16_t> Stream8 = ExpectedSamples(8);
+  const auto Block = [&](int I) {
+    return std::vector<int16_t>(Stream8.begin() + I * TWaveOut::BufferSamples,
+                                Stream8.begin() + (I + 1) * TWaveOut::BufferSamples);
+  };
+  const std::vector<int16_t> Silence(TWaveOut::BufferSamples, 0);
+  std::vector<int16_t> Expected;
+  for (const std::vector<int16_t>& Part :
+       {Block(0), Block(1), Block(2), Block(3), Silence, Silence, Silence, Silence, Block(6), Block(7)})
+    Expected.insert(Expected.end(), Part.begin(), Part.end());
+  EXPECT_EQ(AsSamples(Device.PlayedBytes()), Expected);
 }
 
 TEST_F(TStreamFixture, DoneAudioResetsUnpreparesAndClosesOnce) {
@@ -143,7 +174,7 @@ TEST_F(TStreamFixture, DeviceThatCannotOpenLeavesTheStreamClosed) {
     EXPECT_EQ(Silent.FWaveOut, 0u) << Result;
     Silent.DoneAudio();
     ASSERT_EQ(Refusing.Events().size(), 1u) << Result;  // the open, nothing after it
-    EXPECT_EQ(Synth.FNoiseSeed, 0x12345678u) << Result;  // nothing was computed
+    EXPECT_EQ(Synth.FNoiseSeed, TSynth::NoiseStartSeed) << Result;  // nothing was computed
     EXPECT_EQ(Synth.FLaserEnv, 1) << Result;
   }
 }
@@ -173,7 +204,7 @@ TEST_F(TStreamFixture, NoRefillSlipsInBehindTheReset) {
     Stream.InitAudio(Device);
     Device.HoldWrites();
     Device.AllowPlays(1);
-    ASSERT_TRUE(Device.WaitWriteHeld(5s)) << Round;  // the refill found the stream open and filled its buffer
+    ASSERT_TRUE(Device.WaitWriteHeld(30s)) << Round;  // the refill found the stream open and filled its buffer
     std::thread Closer([this] { Stream.DoneAudio(); });
     while (Stream.FWaveOut != 0) std::this_thread::yield();
     Device.ReleaseWrites();

@@ -24,6 +24,8 @@ constexpr TKeyCase KeyCases[] = {
     {"Shift", "ShiftLeft", vkShift},
     {"ArrowDown", "ArrowDown", vkDown},
     {"Escape", "Escape", vkEscape},
+    {"Pause", "Pause", vkPause},
+    {"p", "KeyP", vkP},
     {"F5", "F5", 0},
     {"2", "Digit2", 0},
     {"\xC3\xA9", "Digit2", 0},          // a letter outside a to z
@@ -35,7 +37,8 @@ TEST(WebKeysTest, VirtualKeyOfAnEvent) {
 }
 
 TEST(WebKeysTest, GameKeysKeepTheBrowserFromScrolling) {
-  for (int Key : {vkLeft, vkUp, vkRight, vkDown, vkSpace, vkReturn, vkW}) EXPECT_TRUE(IsGameKey(Key)) << Key;
+  for (int Key : {vkLeft, vkUp, vkRight, vkDown, vkSpace, vkReturn, vkW, vkP, vkM, vkPause})
+    EXPECT_TRUE(IsGameKey(Key)) << Key;
   for (int Key : {0, int{'Q'}, int{'R'}}) EXPECT_FALSE(IsGameKey(Key)) << Key;
 }
 
@@ -43,9 +46,9 @@ TEST(WebKeysTest, EitherCtrlHoldsCtrlDown) {
   TKeyStates Keys;
   Keys.Press("ControlLeft", vkControl);
   Keys.Press("ControlRight", vkControl);
-  Keys.Release("ControlLeft");
+  Keys.Release("ControlLeft", vkControl);
   EXPECT_TRUE(Keys.IsDown(vkControl));
-  Keys.Release("ControlRight");
+  Keys.Release("ControlRight", vkControl);
   EXPECT_FALSE(Keys.IsDown(vkControl));
 }
 
@@ -53,7 +56,18 @@ TEST(WebKeysTest, AKeyIsReleasedByItsPlaceWhateverItGivesThen) {
   TKeyStates Keys;
   Keys.Press("KeyA", vkA);
   Keys.Press("KeyA", vkA);  // the browser repeating it
-  Keys.Release("KeyA");
+  Keys.Release("KeyA", vkA);
+  EXPECT_FALSE(Keys.IsDown(vkA));
+}
+
+TEST(WebKeysTest, KeysWithoutAPlaceAreToldApartByWhatTheyGive) {
+  TKeyStates Keys;
+  Keys.Press("", vkA);
+  Keys.Press("", vkD);
+  Keys.Release("", vkD);
+  EXPECT_TRUE(Keys.IsDown(vkA));
+  EXPECT_FALSE(Keys.IsDown(vkD));
+  Keys.Release("", vkA);
   EXPECT_FALSE(Keys.IsDown(vkA));
 }
 

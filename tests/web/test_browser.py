@@ -1,28 +1,41 @@
-"""The browser program in headless Chromium: the splash, the title screen pixel
+"""The browser program in one browser engine (Chromium, Firefox or WebKit,
+through its driver of driver.py): the splash, the title screen pixel
 for pixel as the lab draws it (also at two device pixels a page pixel, and
 letterboxed between black bars in stages of other shapes, at 1:1 and scaled),
 Enter starting a game, sound while thrusting, silence while the tab is hidden,
 the end screen after Esc and a fresh start after it, keys let go with a hidden
 tab, the browser kept from acting on the game's keys (but not on others), the
 splash black and the game silent when the browser can neither decode the
-picture nor make sound, sound from the first key in a browser that wants a
-gesture for it, and not one complaint from the page throughout.
+picture nor make sound, the silent game when every step of the sound is
+refused, a canvas that lets its pixels go on a stage without height, a few
+pictures of the fuzz corpus shown or refused by the page's decoder, sound
+from the first key in a browser that wants a gesture for it, game
+controllers (a standard pad's A starting a game and its stick turning the
+ship until the pad is pulled out, a pad of another layout doing nothing),
+the pause (P and the Pause key, the window's focus lost and the tab hidden)
+and the mute (M) of a game in play, and not one complaint from the page
+throughout.
 
-usage: test_browser.py SITE_FOLDER GRAVLITHS_LAB"""
+usage: test_browser.py ENGINE SITE_FOLDER GRAVLITHS_LAB"""
 
 import asyncio
+import base64
 import os
 import subprocess
 import sys
 import tempfile
 
-from devtools import Browser, Failure, Picture, Server
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "toolkit"))
+from driver import Server, browser_class  # noqa: E402
+from picture import WHITE, Failure, Picture, probe_points  # noqa: E402
 
 # Points on the bright strokes of the title and points between its cells,
-# as in the desktop's title test: x, y in the 1024 x 768 picture.
-TITLE_POINTS = [(332, 220), (317, 235), (375, 220), (419, 250), (506, 280), (550, 250), (593, 220), (637, 250),
-                (680, 280), (347, 235), (353, 235), (440, 260), (419, 200)]
-TITLE_BOX = (300, 190, 700, 300)  # left, top, right, bottom: holds every point
+# the desktop's title tests' own: x, y in the 1024 x 768 picture.
+TITLE_POINTS = [(x, y) for x, y, _ in probe_points("title")]
+TITLE_STROKES = [(x, y) for x, y, colour in probe_points("title") if colour == WHITE]
+# left, top, right, bottom: the smallest box that holds every point
+TITLE_BOX = (min(x for x, _ in TITLE_POINTS), min(y for _, y in TITLE_POINTS),
+             max(x for x, _ in TITLE_POINTS) + 1, max(y for _, y in TITLE_POINTS) + 1)
 
 SPLASH_WIDTH, SPLASH_HEIGHT = 960, 540
 LABEL_TOP, LABEL_HEIGHT = 489, 36
@@ -33,6 +46,17 @@ ENTER = ("Enter", "Enter", 13)
 ESCAPE = ("Escape", "Escape", 27)
 UP = ("ArrowUp", "ArrowUp", 38)
 LETTER_X = ("x", "KeyX", 88)
+LETTER_P = ("p", "KeyP", 80)
+LETTER_M = ("m", "KeyM", 77)
+PAUSE = ("Pause", "Pause", 19)
+
+# The pause notice's "PAUSED": its probe points and their colours.
+PAUSED_POINTS = probe_points("paused")
+# Blocks of sound already on their way when the game changes its sound: the
+# stream's four, the worklet's two, and a few for the frame that acts on the
+# key. Two seconds of blocks hold more than one heartbeat of a game in play.
+QUEUED_BLOCKS = 10
+SPAN_BLOCKS = 90
 
 # Notes each block of sound the page sends its worklet, whether it is loud
 # and whether it carries the thrust (noise on every fourth sample only: the
@@ -72,19 +96,88 @@ window.AudioContext = undefined;
 window.createImageBitmap = function () { return Promise.reject(new Error('undecodable')); };
 """
 
+# A browser whose sound refuses every step: the context will not resume or
+# suspend, and the worklet's node cannot be made.
+REFUSING_SOUND = """
+AudioContext.prototype.resume = function () { return Promise.reject(new Error('no resume')); };
+AudioContext.prototype.suspend = function () { return Promise.reject(new Error('no suspend')); };
+window.AudioWorkletNode = function () { throw new Error('no worklet node'); };
+"""
 
-def is_black(rgb):
-    return rgb == (0, 0, 0)
+
+# Pictures of the fuzz corpus, each handed to the page's decoder in place of
+# the program's own: those it decodes show on the splash, the others leave
+# the splash black with its title line.
+CORPUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fuzz", "corpus", "splash-picture")
+CORPUS_PICTURES = (("palette4.png", True), ("rgb8-transparent-interlaced.png", True), ("rgba8.png", True),
+                   ("rgb8-truncated.png", False), ("rgb8-damaged.png", False))
+# Firefox decodes as much of a truncated or damaged picture as it can, and
+# the splash shows that.
+SHOWS_DAMAGED_PICTURES = {"firefox"}
+
+# The browser's decoder given the bytes of this base64 text, whatever the page
+# hands it; decodingDone is set once it has finished, either way.
+DECODE_INSTEAD = """
+(function () {
+  var bytes = Uint8Array.from(atob('%s'), function (c) { return c.charCodeAt(0); });
+  var decode = window.createImageBitmap;
+  window.createImageBitmap = function (blob, options) {
+    var decoding = decode.call(window, new Blob([bytes], { type: 'image/png' }), options);
+    decoding.then(function () { window.decodingDone = true; }, function () { window.decodingDone = true; });
+    return decoding;
+  };
+})();
+"""
+
+
+# A scripted Gamepad API in place of the browser's, before any of the page's
+# scripts: the test plugs pads in (in the standard layout or another),
+# presses their buttons, moves their axes and pulls them out, and the page
+# is told of the pads coming and going as a browser tells it.
+PAD_SCRIPT = """
+window.padScript = (function () {
+  var pads = [];
+  function announce(type, pad) {
+    var event = new Event(type);
+    Object.defineProperty(event, 'gamepad', { value: pad });
+    window.dispatchEvent(event);
+  }
+  Object.defineProperty(navigator, 'getGamepads', { configurable: true, value: function () { return pads.slice(); } });
+  return {
+    plug: function (index, mapping) {
+      var buttons = [];
+      for (var i = 0; i < 17; i++) buttons.push({ pressed: false, touched: false, value: 0 });
+      pads[index] = { index: index, id: 'scripted pad ' + index, mapping: mapping, connected: true, timestamp: 0,
+                      buttons: buttons, axes: [0, 0, 0, 0] };
+      announce('gamepadconnected', pads[index]);
+    },
+    press: function (index, button, down) {
+      pads[index].buttons[button] = { pressed: down, touched: down, value: down ? 1 : 0 };
+    },
+    move: function (index, axis, value) { pads[index].axes[axis] = value; },
+    unplug: function (index) {
+      var pad = pads[index];
+      pads[index] = null;
+      pad.connected = false;
+      announce('gamepaddisconnected', pad);
+    },
+  };
+})();
+"""
 
 
 class Stage:
-    """The stage of a page at 1024 x 768 device pixels, and what it shows."""
+    """The stage of a page, 768 device pixels high and width wide (1024
+    unless told), the picture in its middle at one device pixel a pixel, and
+    what it shows."""
 
-    def __init__(self, page):
+    def __init__(self, page, width=1024):
         self.page = page
+        self.left = (width - 1024) // 2  # the picture's left edge
 
     async def shot(self, left, top, right, bottom):
-        return await self.page.screenshot(left, top, right, bottom)
+        """A box of the picture."""
+        return await self.page.screenshot(self.left + left, top, self.left + right, bottom)
 
     async def splash_shown(self, with_picture):
         """The splash box centred on the stage: the title line in its colour,
@@ -92,7 +185,7 @@ class Stage:
         left, top = (1024 - SPLASH_WIDTH) // 2, (768 - SPLASH_HEIGHT) // 2
         box = await self.shot(left, top, left + SPLASH_WIDTH, top + SPLASH_HEIGHT)
         label = box.count(20, LABEL_TOP, SPLASH_WIDTH - 20, LABEL_TOP + LABEL_HEIGHT, lambda p: p == TITLE_COLOUR)
-        lit = box.count(0, 0, SPLASH_WIDTH, LABEL_TOP, lambda p: not is_black(p))
+        lit = box.lit(0, 0, SPLASH_WIDTH, LABEL_TOP)
         return label > 50 and (lit > 10000 if with_picture else lit == 0)
 
     async def title_matches(self, reference, ratio=1):
@@ -113,9 +206,9 @@ class Stage:
         by scale, on the device pixel whose centre samples it."""
         width, height = stage
         left, top, right, bottom = picture
-        shown = await self.shot(0, 0, width, height)
+        shown = await self.page.screenshot(0, 0, width, height)
         bars = ((0, 0, width, top), (0, bottom, width, height), (0, top, left, bottom), (right, top, width, bottom))
-        if any(shown.count(*bar, lambda p: not is_black(p)) for bar in bars):
+        if any(shown.lit(*bar) for bar in bars):
             return False
         return all(shown.pixel(left + int((x + 0.5) * scale), top + int((y + 0.5) * scale)) == reference.pixel(x, y)
                    for x, y in TITLE_POINTS)
@@ -123,24 +216,46 @@ class Stage:
     async def title_gone(self):
         left, top, right, bottom = TITLE_BOX
         shown = await self.shot(left, top, right, bottom)
-        return all(shown.pixel(x - left, y - top) != (255, 255, 255) for x, y in TITLE_POINTS[:9])
+        return all(shown.pixel(x - left, y - top) != WHITE for x, y in TITLE_STROKES)
+
+    async def ship_lines(self):
+        """The ship at the centre as the places of its white lines; None
+        while it is hidden (it blinks while it is protected)."""
+        shown = await self.shot(492, 364, 532, 404)
+        lines = frozenset((x, y) for y in range(40) for x in range(40) if shown.pixel(x, y) == WHITE)
+        return lines if len(lines) > 10 else None
 
     async def ship_shown(self):
         shown = await self.shot(492, 364, 532, 404)
-        return shown.count(0, 0, 40, 40, lambda p: not is_black(p)) > 0
+        return shown.lit(0, 0, 40, 40) > 0
+
+    async def notice_shown(self):
+        """"PAUSED" over the frozen playfield: its strokes white and its gaps
+        not. A gap shows whatever the playfield has there, a Gravlith
+        frozen under it among them, but never a stroke of the notice."""
+        shown = await self.shot(0, 0, 1024, 768)
+        return all((shown.pixel(x, y) == WHITE) == (colour == WHITE) for x, y, colour in PAUSED_POINTS)
+
+    async def notice_gone(self):
+        return not await self.notice_shown()
+
+    async def moving(self):
+        """Whether the picture changes over a few animation frames."""
+        first = await self.shot(0, 0, 1024, 768)
+        await self.page.animation_frames(10)
+        return (await self.shot(0, 0, 1024, 768)).rgb != first.rgb
 
     async def end_shown(self):
         shown = await self.shot(312, 334, 712, 434)
         return shown.count(0, 0, 400, 100, lambda p: p == END_COLOUR) > 20
 
 
-async def set_stage(page, width, height, ratio=1):
+async def set_stage(page, width, height):
     """Sizes the page so that its stage, above the lines of keys, is exactly
-    width x height page pixels of ratio device pixels each."""
+    width x height page pixels."""
     for _ in range(2):  # the second time with the lines of keys as they wrap at the new width
         keys = await page.evaluate("document.getElementById('keys').getBoundingClientRect().height")
-        await page.send("Emulation.setDeviceMetricsOverride", width=width, height=height + round(keys),
-                        deviceScaleFactor=ratio, mobile=False)
+        await page.set_viewport(width, height + round(keys))
     stage = await page.evaluate("[document.getElementById('stage').clientWidth,"
                                 " document.getElementById('stage').clientHeight]")
     if stage != [width, height]:
@@ -163,7 +278,9 @@ async def check_game(browser, server, reference):
     page, stage = await open_game(browser, server, SOUND_TAP)
     await page.wait_for("the splash", lambda: stage.splash_shown(True))
 
-    await page.press(*ENTER)
+    # A click closes the splash: a key that came once the splash's time had
+    # run out would start a game on the title screen.
+    await page.click(512, 384)
     await page.wait_for("the title screen as the lab draws it", lambda: stage.title_matches(reference))
     await page.wait_for("sound blocks on the title screen", lambda: page.evaluate("soundTap.blocks.length >= 8"))
     if await page.evaluate("soundTap.blocks.some(function (loud) { return loud; })"):
@@ -176,20 +293,15 @@ async def check_game(browser, server, reference):
     await page.wait_for("the sound of thrust", lambda: page.evaluate(
         "soundTap.thrust.length >= 4 && soundTap.thrust.slice(-4).every(function (thrust) { return thrust; })"))
 
-    # A tab whose focus is emulated counts as shown: the emulation ends while
-    # another tab hides this one.
-    await page.send("Emulation.setFocusEmulationEnabled", enabled=False)
-    other = await browser.open_page("about:blank", 640, 480)
-    await browser.send("Target.activateTarget", targetId=other.target)
+    await page.hide()
     await page.wait_for("the hidden tab to suspend its sound", lambda: page.evaluate(
         "document.hidden && soundTap.contexts[0].state === 'suspended'"))
-    await other.animation_frames(10)  # a request the worklet sent before it stopped is answered
+    await page.hidden_frames(10)  # a request the worklet sent before it stopped is answered
     before = await sound_blocks(page)
-    await other.animation_frames(30)
+    await page.hidden_frames(30)
     if await sound_blocks(page) != before:
         raise Failure("sound blocks went on while the tab was hidden")
-    await browser.send("Target.activateTarget", targetId=page.target)
-    await page.send("Emulation.setFocusEmulationEnabled", enabled=True)
+    await page.show()
     await page.wait_for("the sound to come back", lambda: page.evaluate(
         "!document.hidden && soundTap.contexts[0].state === 'running' && soundTap.blocks.length > %d" % before))
     # Up went down before the tab was hidden and has not come up since: the
@@ -209,7 +321,76 @@ async def check_game(browser, server, reference):
     await page.press(*LETTER_X)
     await page.wait_for("the splash of a fresh start", lambda: stage.splash_shown(True))
     await page.wait_for("the title screen after the fresh start", lambda: stage.title_matches(reference), 10)
-    return page.complaints + other.complaints
+
+
+async def loud_blocks(page, first, count):
+    """How many of the count blocks of sound from block first on are loud,
+    once the page has sent them all."""
+    await page.wait_for("%d blocks of sound" % (first + count), lambda: page.evaluate(
+        "soundTap.blocks.length >= %d" % (first + count)))
+    return await page.evaluate("soundTap.blocks.slice(%d, %d).filter(function (loud) { return loud; }).length"
+                               % (first, first + count))
+
+
+async def expect_sound(page, what):
+    if not await loud_blocks(page, await sound_blocks(page), SPAN_BLOCKS):
+        raise Failure("no sound %s" % what)
+
+
+async def expect_silence(page, what):
+    loud = await loud_blocks(page, await sound_blocks(page) + QUEUED_BLOCKS, SPAN_BLOCKS)
+    if loud:
+        raise Failure("%d blocks of sound %s" % (loud, what))
+
+
+async def check_pause_and_mute(browser, server, reference):
+    """P pauses a game in play: "PAUSED" shown, the picture still and the
+    sound silent, also while the ship thrusts; P goes on, and the Pause key
+    does as P does; the window losing the focus or the tab hidden pauses, and
+    coming back does not go on; M silences the sound while the game goes on,
+    and M again brings it back."""
+    page, stage = await open_game(browser, server, SOUND_TAP)
+    await page.wait_for("the splash", lambda: stage.splash_shown(True))
+    await page.click(512, 384)
+    await page.wait_for("the title screen", lambda: stage.title_matches(reference))
+    await page.press(*ENTER)
+    await page.wait_for("the ship", stage.ship_shown)
+    await expect_sound(page, "in play")
+
+    await page.key(*UP, down=True)
+    for key in (LETTER_P, PAUSE):
+        await page.press(*key)
+        await page.wait_for("the pause notice after %s" % key[0], stage.notice_shown)
+        if await stage.moving():
+            raise Failure("the picture moved while paused")
+        await expect_silence(page, "while paused")
+        await page.press(*key)
+        await page.wait_for("the notice to go after %s again" % key[0], stage.notice_gone)
+        await page.wait_for("the picture to move after the pause", stage.moving)
+    await page.key(*UP, down=False)
+    await expect_sound(page, "after the pause")
+
+    # The browser's window losing the focus, and the tab hidden behind
+    # another, each pause; once back, the game stays paused until P.
+    await page.evaluate("window.dispatchEvent(new FocusEvent('blur'))")
+    await page.wait_for("the pause notice once the window lost the focus", stage.notice_shown)
+    await page.press(*LETTER_P)
+    await page.wait_for("the notice to go after P", stage.notice_gone)
+    await page.hide()
+    await page.wait_for("the tab to be hidden", lambda: page.evaluate("document.hidden"))
+    await page.show()
+    await page.wait_for("the tab to be shown again", lambda: page.evaluate("!document.hidden"))
+    await page.wait_for("the pause notice once the tab is back", stage.notice_shown)
+    if await stage.moving():
+        raise Failure("the game went on when the tab came back")
+    await page.press(*LETTER_P)
+    await page.wait_for("the notice to go after P", stage.notice_gone)
+
+    await page.press(*LETTER_M)
+    await expect_silence(page, "while muted")
+    await page.wait_for("the game to go on while muted", stage.moving)
+    await page.press(*LETTER_M)
+    await expect_sound(page, "after M again")
 
 
 # Whether the page keeps the browser's own action for a key from happening.
@@ -236,18 +417,47 @@ async def check_bad_environment(browser, server, reference):
     await page.wait_for("a black splash with its title line", lambda: stage.splash_shown(False))
     await page.click(512, 384)
     await page.wait_for("the silent game's title screen", lambda: stage.title_matches(reference))
-    await set_stage(page, 1024, 768, 2)
-    await page.wait_for("a canvas of the stage's device pixels", lambda: page.evaluate(
-        "document.getElementById('screen').width === 2048 && document.getElementById('screen').height === 1536"))
-    await page.wait_for("the title at two device pixels a page pixel", lambda: stage.title_matches(reference, 2))
     # Stages of other shapes: bars beside the picture at 1:1, and above and
     # below it at 1.25 (1280 / 1024).
     for size, picture, scale in (((1280, 768), (128, 0, 1152, 768), 1), ((1280, 1080), (0, 60, 1280, 1020), 1.25)):
         await set_stage(page, *size)
         await page.wait_for("the title letterboxed in a stage of %d x %d" % size,
                             lambda: stage.letterboxed(reference, size, picture, scale))
+    await set_stage(page, 1024, 0)
+    await page.wait_for("a canvas without pixels on a stage without height", lambda: page.evaluate(
+        "document.getElementById('screen').width === 0 && document.getElementById('screen').height === 0"))
+    await set_stage(page, 1024, 768)
     await check_key_actions(page)
-    return page.complaints
+
+
+async def check_two_device_pixels(browser, server, reference):
+    """In a browser of two device pixels a page pixel."""
+    page, stage = await open_game(browser, server)
+    await page.wait_for("a canvas of the stage's device pixels", lambda: page.evaluate(
+        "document.getElementById('screen').width === 2048 && document.getElementById('screen').height === 1536"))
+    await page.click(512, 384)
+    await page.wait_for("the title at two device pixels a page pixel", lambda: stage.title_matches(reference, 2))
+
+
+async def check_corpus_pictures(browser, server, _reference):
+    for name, decodes in CORPUS_PICTURES:
+        with open(os.path.join(CORPUS, name), "rb") as picture:
+            encoded = base64.b64encode(picture.read()).decode()
+        page, stage = await open_game(browser, server, DECODE_INSTEAD % encoded)
+        # Until then the splash is black with its title line whatever the picture.
+        await page.wait_for("the decoder to finish with " + name, lambda: page.evaluate("window.decodingDone"))
+        await page.animation_frames(2)
+        shown = decodes or browser.engine in SHOWS_DAMAGED_PICTURES
+        await page.wait_for("the splash %s %s" % ("showing" if shown else "black with its title line for", name),
+                            lambda: stage.splash_shown(shown))
+
+
+async def check_refused_sound(browser, server, reference):
+    page, stage = await open_game(browser, server, REFUSING_SOUND)
+    await page.wait_for("the title screen with its sound refused", lambda: stage.title_matches(reference))
+    await page.press(*ENTER)
+    await page.wait_for("a game without sound", stage.ship_shown)
+    await page.evaluate("document.dispatchEvent(new Event('visibilitychange'))")
 
 
 async def check_gesture(browser, server, reference):
@@ -258,38 +468,95 @@ async def check_gesture(browser, server, reference):
     await page.press(*LETTER_X)
     await page.wait_for("sound after the first key", lambda: page.evaluate(
         "soundTap.contexts.length === 1 && soundTap.contexts[0].state === 'running' && soundTap.blocks.length > 0"))
-    return page.complaints
 
 
-async def main(site, lab):
+async def check_gamepads(browser, server, reference):
+    """Quickly once a game has started: the ship is protected for 2.5 s only,
+    and a Gravlith may come by after that."""
+    page, stage = await open_game(browser, server, PAD_SCRIPT)
+    await page.wait_for("the splash", lambda: stage.splash_shown(True))
+    await page.click(512, 384)
+    await page.wait_for("the title screen", lambda: stage.title_matches(reference))
+    # A pad of another layout holds A and the stick left from now on.
+    await page.evaluate("padScript.plug(0, ''); padScript.press(0, 0, true); padScript.move(0, 0, -1)")
+    await page.animation_frames(30)
+    if await stage.title_gone():
+        raise Failure("a pad of another layout started a game")
+
+    await page.evaluate("padScript.plug(1, 'standard'); padScript.press(1, 0, true)")
+    await page.wait_for("the title to go once the pad's A starts a game", stage.title_gone)
+    await page.evaluate("padScript.press(1, 0, false)")
+    upright = await page.wait_for("the ship", stage.ship_lines)
+    await page.evaluate("padScript.move(1, 0, -1)")
+
+    async def turned():
+        lines = await stage.ship_lines()
+        return lines is not None and lines != upright
+    await page.wait_for("the stick held left to turn the ship", turned)
+
+    async def at_rest():
+        first = await page.wait_for("the ship", stage.ship_lines)
+        await page.animation_frames(2)
+        return first == await page.wait_for("the ship", stage.ship_lines) and first
+    await page.evaluate("padScript.unplug(1)")
+    stopped = await page.wait_for("the ship to stop turning once the pad is pulled out", at_rest, 5)
+    await page.animation_frames(10)
+    if await page.wait_for("the ship", stage.ship_lines) != stopped:
+        raise Failure("the ship turned on after the pad was pulled out")
+
+
+# The checks, each group in a browser of its own: autoplay and the device
+# pixel ratio are the browser's (WebKit takes its ratio when it starts).
+CHECKS = (
+    ({"autoplay": True, "ratio": 1}, (check_game, check_bad_environment, check_refused_sound, check_corpus_pictures,
+                                        check_gamepads, check_pause_and_mute)),
+    ({"autoplay": True, "ratio": 2}, (check_two_device_pixels,)),
+    ({"autoplay": False, "ratio": 1}, (check_gesture,)),
+)
+
+
+def lab_reference(lab):
+    """The title screen as the lab draws it."""
     with tempfile.TemporaryDirectory() as work:
         png = os.path.join(work, "lab.png")
         subprocess.run([lab, "run", "--seed", "5", "--frames", "120", "--png", png], check=True,
                        stdout=subprocess.DEVNULL)
-        reference = Picture.from_file(png)
-        server = Server(site)
-        try:
-            browser = await Browser().start()
+        return Picture.from_file(png)
+
+
+async def run_checks(engine, site, lab, groups):
+    """Runs each group of checks, (the browser's options, the checks), in a
+    browser of the engine's of its own, each check given the browser, the
+    server of the site and the title screen as the lab draws it; fails with
+    every complaint the pages made."""
+    Browser = browser_class(engine)
+    reference = lab_reference(lab)
+    server = Server(site)
+    complaints = []
+    try:
+        for options, checks in groups:
+            browser = await Browser().start(**options)
             try:
-                complaints = await check_game(browser, server, reference)
-                complaints += await check_bad_environment(browser, server, reference)
+                for check in checks:
+                    await check(browser, server, reference)
+                complaints += await browser.complaints()
             finally:
                 await browser.close()
-            browser = await Browser().start(autoplay=False)
-            try:
-                complaints += await check_gesture(browser, server, reference)
-            finally:
-                await browser.close()
-        finally:
-            server.close()
-        if complaints:
-            raise Failure("the page complained:\n  " + "\n  ".join(complaints))
+    finally:
+        server.close()
+    if complaints:
+        raise Failure("the page complained:\n  " + "\n  ".join(complaints))
+
+
+def run_test(name, test):
+    """Runs the coroutine test and says in one line how it went."""
+    try:
+        asyncio.run(test)
+    except Failure as failure:
+        print("%s: %s" % (name, failure), file=sys.stderr)
+        sys.exit(1)
+    print("%s: ok" % name)
 
 
 if __name__ == "__main__":
-    try:
-        asyncio.run(main(*sys.argv[1:3]))
-    except Failure as failure:
-        print("browser test: %s" % failure, file=sys.stderr)
-        sys.exit(1)
-    print("browser test: ok")
+    run_test("browser test (%s)" % sys.argv[1], run_checks(*sys.argv[1:4], CHECKS))

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/win32/EventQueue.h"
 #include "platform/win32/Fullscreen.h"
 
 namespace {
@@ -31,22 +30,4 @@ TEST(BorderlessFullscreen, TogglesForF11AndAltEnterOnly) {
   };
   for (const auto& Case : Cases)
     EXPECT_EQ(TBorderlessFullscreen::IsToggleKey(Case.Message, Case.Key, Case.Flags), Case.Toggles) << Case.Name;
-}
-
-// Events come out in the order they went in; a full queue drops new events
-// but makes room for a request to close, so that one is never lost.
-TEST(EventQueue, KeepsOrderAndAlwaysTakesAClose) {
-  TEventQueue Queue;
-  for (size_t I = 0; I < TEventQueue::Capacity + 3; ++I) Queue.Push({TEvent::KeyDown, static_cast<int>(I)});
-  Queue.Push({TEvent::Close, 0});
-  TEvent Event;
-  for (size_t I = 0; I + 1 < TEventQueue::Capacity; ++I) {
-    ASSERT_TRUE(Queue.Pop(Event));
-    EXPECT_EQ(Event.Kind, TEvent::KeyDown);
-    EXPECT_EQ(Event.Key, static_cast<int>(I));
-  }
-  ASSERT_TRUE(Queue.Pop(Event));
-  EXPECT_EQ(Event.Kind, TEvent::Close);
-  EXPECT_FALSE(Queue.Pop(Event));
-  EXPECT_TRUE(Queue.Empty());
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "app/PictureLimits.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32SplashWindow.h"
+#include "tests/toolkit/ResourcePictures.h"
 
 namespace {
 
@@ -75,4 +77,37 @@ TEST(Win32SplashWindow, FitsThePictureKeepingItsShape) {
   Splash.SetPicture(TBitmap{});
   EXPECT_TRUE(std::all_of(Splash.Pixels(), Splash.Pixels() + Width * Height,
                           [](uint32_t Pixel) { return (Pixel & 0xFFFFFFu) == 0; }));
+}
+
+// Every picture of the fuzz corpus as the splash takes it: within the limits
+// and decoded by the system's decoder at the size its header gives, or else
+// no picture at all, which leaves the splash black but for its title line.
+TEST(Win32SplashWindow, ShowsEveryCorpusPictureOrStaysBlackWithItsTitle) {
+  TWin32Platform Platform;
+  const TSplashLabel Label = TitleLabel("Segoe UI");
+  for (const auto& [Name, Encoded] : ResourcePictures::CorpusPictures()) {
+    SCOPED_TRACE(Name);
+    TBitmap Picture;
+    const bool Decoded = IsPictureWithinLimits(Encoded) && Platform.DecodePicture(Encoded, Picture);
+    TWin32SplashWindow Splash(Platform, "Gravliths", Width, Height);
+    Splash.SetPicture(Picture);
+    Splash.SetLabel(Label);
+    if (Decoded) {
+      const TPictureSize Size = PngSizeOf(Encoded).value();
+      EXPECT_EQ(Picture.Width, static_cast<int>(Size.Width));
+      EXPECT_EQ(Picture.Height, static_cast<int>(Size.Height));
+      continue;
+    }
+    EXPECT_TRUE(Picture.Pixels.empty());
+    int TitlePixels = 0, LitElsewhere = 0;
+    for (int Y = 0; Y < Height; ++Y)
+      for (int X = 0; X < Width; ++X) {
+        const bool InBox = X >= Label.Bounds.Left && X < Label.Bounds.Right && Y >= Label.Bounds.Top &&
+                           Y < Label.Bounds.Bottom;
+        const bool Lit = (Splash.Pixels()[Y * Width + X] & 0xFFFFFFu) != 0;
+        (InBox ? TitlePixels : LitElsewhere) += Lit;
+      }
+    EXPECT_GT(TitlePixels, 100);
+    EXPECT_EQ(LitElsewhere, 0);
+  }
 }

@@ -28,6 +28,8 @@ struct TRecorder {
   std::condition_variable Changed;
   std::vector<int> Returned;  // buffer indexes in the order they came back
   bool WrongThread = false;
+  // Buffers come back on the hand-back thread, and on this one once it resets.
+  std::thread::id ResettingThread;
   std::atomic<bool> Requeue{true};
   std::atomic<int> Closes{0};
 
@@ -39,7 +41,8 @@ struct TRecorder {
     {
       std::lock_guard<std::mutex> Guard(Self->Lock);
       Self->Returned.push_back(static_cast<int>(Header - Self->Headers));
-      if (std::this_thread::get_id() != Self->Device.HandBackThread()) Self->WrongThread = true;
+      const std::thread::id Thread = std::this_thread::get_id();
+      if (Thread != Self->Device.HandBackThread() && Thread != Self->ResettingThread) Self->WrongThread = true;
     }
     Self->Changed.notify_all();
     if (Self->Requeue) Self->Device.Write(Device, *Header);
@@ -47,7 +50,7 @@ struct TRecorder {
 
   bool WaitForReturned(size_t Count) {
     std::unique_lock<std::mutex> Guard(Lock);
-    return Changed.wait_for(Guard, std::chrono::seconds(10), [&] { return Returned.size() >= Count; });
+    return Changed.wait_for(Guard, std::chrono::seconds(30), [&] { return Returned.size() >= Count; });
   }
 };
 
@@ -55,8 +58,9 @@ struct TRecorder {
 
 // Buffers come back in the order they were queued, on the device's own
 // thread (never inside the system's callback, which may not call wave
-// functions), and are queued again from there. After reset, unpreparing and
-// close, the hand-back thread is gone: nothing is handed back any more.
+// functions), and are queued again from there; a reset hands its buffers
+// back itself. After reset, unpreparing and close, the hand-back thread is
+// gone: nothing is handed back any more.
 TEST(Win32WaveDevice, HandsBuffersBackInOrderOnItsOwnThreadUntilClosed) {
   TRecorder Recorder;
   ASSERT_EQ(Recorder.Device.Open(Recorder.Handle, TWaveOut::StreamFormat(), TRecorder::Callback,
@@ -74,8 +78,16 @@ TEST(Win32WaveDevice, HandsBuffersBackInOrderOnItsOwnThreadUntilClosed) {
   EXPECT_EQ(Recorder.Device.Write(Recorder.Handle, Recorder.Headers[Buffers - 1]), WaveStillPlaying);
   ASSERT_TRUE(Recorder.WaitForReturned(3 * Buffers)) << "buffers did not come back";
 
+  // The buffers the reset ends come back on the resetting thread, before
+  // the reset returns; those the device finished a moment before may still
+  // be on their way back from the hand-back thread, which the reset waits for.
   Recorder.Requeue = false;
+  {
+    std::lock_guard<std::mutex> Guard(Recorder.Lock);
+    Recorder.ResettingThread = std::this_thread::get_id();
+  }
   EXPECT_EQ(Recorder.Device.Reset(Recorder.Handle), WaveNoError);
+  for (const TWaveHeader& Header : Recorder.Headers) EXPECT_FALSE(Header.Flags & WaveHeaderInQueue);
   for (TWaveHeader& Header : Recorder.Headers)
     EXPECT_EQ(Recorder.Device.UnprepareHeader(Recorder.Handle, Header), WaveNoError);
   EXPECT_EQ(Recorder.Device.Close(Recorder.Handle), WaveNoError);

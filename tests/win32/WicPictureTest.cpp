@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32/Win32Platform.h"
-#include "unit/ResourcePictures.h"
+#include "tests/toolkit/ResourcePictures.h"
 
 using namespace ResourcePictures;
 

@@ -1,46 +1,61 @@
 #include "tools/artwork/PngOut.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 namespace {
 
-struct TSurfaceFree {
-  void operator()(SDL_Surface* Surface) const { SDL_FreeSurface(Surface); }
-};
-using TSurface = std::unique_ptr<SDL_Surface, TSurfaceFree>;
-
-struct TStreamFree {
-  void operator()(SDL_RWops* Stream) const { SDL_FreeRW(Stream); }
-};
-
-// A write-only stream that appends to a byte vector, so that the encoder's
-// output reaches the file through writes whose every result is checked.
-size_t AppendBytes(SDL_RWops* Stream, const void* Data, size_t Size, size_t Count) {
-  auto& Bytes = *static_cast<std::vector<uint8_t>*>(Stream->hidden.unknown.data1);
-  const auto* First = static_cast<const uint8_t*>(Data);
-  Bytes.insert(Bytes.end(), First, First + Size * Count);
-  return Count;
+// The picture as libpng's simplified writer takes it: rows of red, green and
+// blue bytes, with the opacity byte after them when there is one.
+std::vector<uint8_t> PackSamples(const TBitmap& Picture, const std::vector<uint8_t>& Alpha) {
+  const bool Opaque = Alpha.empty();
+  std::vector<uint8_t> Samples;
+  Samples.reserve(Picture.Pixels.size() * (Opaque ? 3 : 4));
+  // The bitmap's words are X8R8G8B8.
+  for (size_t I = 0; I < Picture.Pixels.size(); ++I) {
+    const uint32_t Pixel = Picture.Pixels[I];
+    Samples.push_back(static_cast<uint8_t>(Pixel >> 16));
+    Samples.push_back(static_cast<uint8_t>(Pixel >> 8));
+    Samples.push_back(static_cast<uint8_t>(Pixel));
+    if (!Opaque) Samples.push_back(Alpha[I]);
+  }
+  return Samples;
 }
 
-std::string EncodePng(SDL_Surface* Picture, std::vector<uint8_t>& Bytes) {
-  const std::unique_ptr<SDL_RWops, TStreamFree> Stream(SDL_AllocRW());
-  if (!Stream) return SDL_GetError();
-  Stream->type = SDL_RWOPS_UNKNOWN;
-  Stream->write = AppendBytes;
-  Stream->hidden.unknown.data1 = &Bytes;
-  if (IMG_SavePNG_RW(Picture, Stream.get(), 0) != 0) return SDL_GetError();
-  return {};
+// Encodes into memory, so that the file is written by writes whose every
+// result is checked.
+std::string EncodePng(const TBitmap& Picture, const std::vector<uint8_t>& Alpha, std::vector<uint8_t>& Bytes) {
+  png_image Image{};
+  Image.version = PNG_IMAGE_VERSION;
+  Image.width = static_cast<png_uint_32>(Picture.Width);
+  Image.height = static_cast<png_uint_32>(Picture.Height);
+  Image.format = Alpha.empty() ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+  const std::vector<uint8_t> Samples = PackSamples(Picture, Alpha);
+  png_alloc_size_t Size = PNG_IMAGE_PNG_SIZE_MAX(Image);
+  Bytes.resize(Size);
+  const bool Encoded = png_image_write_to_memory(&Image, Bytes.data(), &Size, 0, Samples.data(), 0, nullptr) != 0;
+  const std::string Problem = Encoded ? "" : Image.message;
+  png_image_free(&Image);
+  Bytes.resize(Encoded ? Size : 0);
+  return Problem;
 }
 
-std::string WriteWholeFile(const std::vector<uint8_t>& Bytes, const std::string& File) {
-  std::FILE* Out = std::fopen(File.c_str(), "wb");
-  if (!Out) return std::strerror(errno);
+}  // namespace
+
+std::string TPngFile::Open(const std::string& File) {
+  FFile.reset(std::fopen(File.c_str(), "wb"));
+  return FFile ? "" : std::strerror(errno);
+}
+
+std::string TPngFile::Write(const TBitmap& Picture, const std::vector<uint8_t>& Alpha) {
+  if (!FFile) return "the file is not open";
+  if (!Alpha.empty() && Alpha.size() != Picture.Pixels.size()) return "the opacity does not match the picture";
+  std::vector<uint8_t> Bytes;
+  if (std::string Problem = EncodePng(Picture, Alpha, Bytes); !Problem.empty()) return Problem;
+  std::FILE* Out = FFile.release();
   const bool Written = std::fwrite(Bytes.data(), 1, Bytes.size(), Out) == Bytes.size() && std::fflush(Out) == 0;
   const int WriteError = errno;
   const bool Closed = std::fclose(Out) == 0;
@@ -49,26 +64,8 @@ std::string WriteWholeFile(const std::vector<uint8_t>& Bytes, const std::string&
   return {};
 }
 
-}  // namespace
-
 std::string WritePng(const TBitmap& Picture, const std::vector<uint8_t>& Alpha, const std::string& File) {
-  const bool Opaque = Alpha.empty();
-  if (!Opaque && Alpha.size() != Picture.Pixels.size()) return "the opacity does not match the picture";
-  TSurface Out(SDL_CreateRGBSurfaceWithFormat(0, Picture.Width, Picture.Height, 32,
-                                              Opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888));
-  if (!Out) return SDL_GetError();
-  // The bitmap's words are X8R8G8B8; the opacity goes into the top byte.
-  for (int Y = 0; Y < Picture.Height; ++Y) {
-    auto* Row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(Out->pixels) + static_cast<size_t>(Y) * Out->pitch);
-    for (int X = 0; X < Picture.Width; ++X) {
-      const size_t I = static_cast<size_t>(Y) * static_cast<size_t>(Picture.Width) + static_cast<size_t>(X);
-      Row[X] = (Picture.Pixels[I] & 0xFFFFFF) | (Opaque ? 0u : static_cast<uint32_t>(Alpha[I]) << 24);
-    }
-  }
-  // Three bytes a pixel for the opaque picture, four with opacity.
-  TSurface Packed(SDL_ConvertSurfaceFormat(Out.get(), Opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32, 0));
-  if (!Packed) return SDL_GetError();
-  std::vector<uint8_t> Bytes;
-  if (std::string Problem = EncodePng(Packed.get(), Bytes); !Problem.empty()) return Problem;
-  return WriteWholeFile(Bytes, File);
+  TPngFile Out;
+  if (std::string Problem = Out.Open(File); !Problem.empty()) return Problem;
+  return Out.Write(Picture, Alpha);
 }

@@ -1,12 +1,30 @@
 #pragma once
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "render/Bitmap.h"
 
-// Writes the picture as an 8-bit PNG, not interlaced: RGB when Alpha is
-// empty, otherwise RGBA with one opacity byte per pixel from Alpha. Returns
-// an empty string once the whole file is written and closed, otherwise what
-// went wrong.
+// A PNG file, opened (created or emptied) before its picture exists, so that
+// a file that cannot be written is found before the work that draws it.
+class TPngFile {
+public:
+  // An empty string once the file is open, otherwise what went wrong.
+  std::string Open(const std::string& File);
+  // Writes the picture as an 8-bit PNG, not interlaced: RGB when Alpha is
+  // empty, otherwise RGBA with one opacity byte per pixel from Alpha; then
+  // closes the file. Returns an empty string once the whole file is written
+  // and closed, otherwise what went wrong.
+  std::string Write(const TBitmap& Picture, const std::vector<uint8_t>& Alpha);
+
+private:
+  struct TClose {
+    void operator()(std::FILE* File) const { std::fclose(File); }
+  };
+  std::unique_ptr<std::FILE, TClose> FFile;
+};
+
+// Opens File and writes the picture into it, as above.
 std::string WritePng(const TBitmap& Picture, const std::vector<uint8_t>& Alpha, const std::string& File);

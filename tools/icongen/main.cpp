@@ -1,7 +1,8 @@
 // gravliths-icongen: draws the program's icon with the game's own canvas and
 // glow shapes in every size a desktop asks for, as RGBA PNGs at
 // FOLDER/NxN/gravliths.png, and the same pictures as the Windows icon file
-// FOLDER/gravliths.ico.
+// FOLDER/gravliths.ico; and as PNGs only, the sizes a web app's manifest
+// asks for.
 // Usage: gravliths-icongen [FOLDER]   (default resources/icons)
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Quoted.h"
 #include "tools/artwork/PngOut.h"
 #include "tools/icongen/IcoOut.h"
 #include "tools/icongen/IconPicture.h"
@@ -24,6 +26,16 @@ bool ReadWholeFile(const std::filesystem::path& File, std::vector<uint8_t>& Byte
   return !Stream.bad();
 }
 
+// Every size drawn, and whether the Windows icon holds it: all the desktop's
+// sizes do; 192 and 512 are a web app's.
+struct TIconSize {
+  int Size;
+  bool InIco;
+};
+
+constexpr TIconSize IconSizes[] = {{16, true},  {24, true},  {32, true},  {48, true},  {64, true},
+                                   {128, true}, {192, false}, {256, true}, {512, false}};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,12 +45,12 @@ int main(int argc, char** argv) {
   }
   // A leading dash is an option, none of which exist: never a file's name.
   if (argc == 2 && argv[1][0] == '-') {
-    std::fprintf(stderr, "gravliths-icongen: unknown option '%s'\n", argv[1]);
+    std::fprintf(stderr, "gravliths-icongen: unknown option %s\n", Quoted(argv[1]).c_str());
     return 2;
   }
   const std::filesystem::path Folder = argc == 2 ? argv[1] : "resources/icons";
   std::vector<TIcoEntry> Entries;
-  for (int Size : {16, 24, 32, 48, 64, 128, 256}) {
+  for (const auto [Size, InIco] : IconSizes) {
     const std::string Name = std::to_string(Size) + "x" + std::to_string(Size);
     const std::filesystem::path File = Folder / Name / "gravliths.png";
     std::error_code Error;
@@ -46,18 +58,18 @@ int main(int argc, char** argv) {
     const TIcon Icon = DrawIcon(Size);
     TIcoEntry Entry{Size, {}};
     if (const std::string Problem = WritePng(Icon.Colour, Icon.Alpha, File.string()); !Problem.empty()) {
-      std::fprintf(stderr, "gravliths-icongen: cannot write %s: %s\n", File.c_str(), Problem.c_str());
+      std::fprintf(stderr, "gravliths-icongen: cannot write %s: %s\n", Quoted(File.string()).c_str(), Problem.c_str());
       return 2;
     }
     if (!ReadWholeFile(File, Entry.Png)) {
-      std::fprintf(stderr, "gravliths-icongen: cannot read back %s\n", File.c_str());
+      std::fprintf(stderr, "gravliths-icongen: cannot read back %s\n", Quoted(File.string()).c_str());
       return 2;
     }
-    Entries.push_back(std::move(Entry));
+    if (InIco) Entries.push_back(std::move(Entry));
   }
   const std::filesystem::path Ico = Folder / "gravliths.ico";
   if (!WriteIco(Entries, Ico.string())) {
-    std::fprintf(stderr, "gravliths-icongen: cannot write %s\n", Ico.c_str());
+    std::fprintf(stderr, "gravliths-icongen: cannot write %s\n", Quoted(Ico.string()).c_str());
     return 2;
   }
   return 0;

@@ -14,36 +14,47 @@ int VirtualKeyOfName(const std::string& Name) {
   static constexpr TName Names[] = {
       {"left", vkLeft}, {"right", vkRight}, {"up", vkUp},       {"down", vkDown},       {"a", vkA},
       {"d", vkD},       {"w", vkW},         {"h", vkH},         {"space", vkSpace},     {"ctrl", vkControl},
-      {"shift", vkShift}, {"enter", vkReturn}, {"esc", vkEscape},
+      {"shift", vkShift}, {"enter", vkReturn}, {"esc", vkEscape},  {"p", vkP},           {"m", vkM},
   };
   for (const TName& Entry : Names)
     if (Name == Entry.Name) return Entry.Key;
   return 0;
 }
 
-TKeyScript TKeyScript::Parse(TLineReader& In) {
-  TKeyScript Script;
-  std::string Line;
-  while (In.Next(Line)) {
-    std::istringstream Words(Line);
+bool TKeyScript::ReadNextStep() {
+  while (FIn.Next(FNextLine)) {
+    std::istringstream Words(FNextLine);
     std::string Word;
     if (!(Words >> Word) || Word[0] == '#') continue;
-    TStep Step;
-    if (!ParseInteger(Word, Step.Frame) || Step.Frame < 0)
-      throw TLabError(In.Where() + "'" + Word + "' is not a frame number");
-    if (!Script.FSteps.empty() && Step.Frame <= Script.FSteps.back().Frame)
-      throw TLabError(In.Where() + "frame " + Word + " does not follow the frame before it");
-    while (Words >> Word) {
-      const int Key = VirtualKeyOfName(Word);
-      if (Key == 0) throw TLabError(In.Where() + "unknown key '" + Word + "'");
-      Step.Keys.push_back(Key);
-    }
-    Script.FSteps.push_back(std::move(Step));
+    long long Frame = 0;
+    if (!ParseNumber(Word, Frame) || Frame < 0) throw TLabError(FIn.Where() + Quoted(Word) + " is not a frame number");
+    if (Frame <= FNextFrame) throw TLabError(FIn.Where() + "frame " + Word + " does not follow the frame before it");
+    FNextFrame = Frame;
+    return true;
   }
-  return Script;
+  return false;
+}
+
+void TKeyScript::TakeNextKeys() {
+  FDown.clear();
+  std::istringstream Words(FNextLine);
+  std::string Word;
+  Words >> Word;  // the frame
+  while (Words >> Word) {
+    const int Key = VirtualKeyOfName(Word);
+    if (Key == 0) throw TLabError(FIn.Where() + "unknown key " + Quoted(Word));
+    FDown.push_back(Key);
+  }
 }
 
 const std::vector<int>& TKeyScript::KeysAt(long long Frame) {
-  while (FNext < FSteps.size() && FSteps[FNext].Frame <= Frame) ++FNext;
-  return FNext == 0 ? FNone : FSteps[FNext - 1].Keys;
+  if (!FStarted) {
+    FStarted = true;
+    FHasNext = ReadNextStep();
+  }
+  while (FHasNext && FNextFrame <= Frame) {
+    TakeNextKeys();
+    FHasNext = ReadNextStep();
+  }
+  return FDown;
 }

@@ -52,7 +52,7 @@ class TSynthSession {
 public:
   TSynthSession() {
     FWorld.FAttractMode = true;
-    FSynth.FNoiseSeed = 0x12345678;
+    FSynth.FNoiseSeed = TSynth::NoiseStartSeed;
   }
 
   // Performs one command; a message saying what is wrong with it otherwise.
@@ -62,9 +62,9 @@ public:
     if (Command == "fill") {
       if (Arguments != 1) return "'fill' wants one number of samples";
       long long Count = 0;
-      if (!ParseInteger(Words[1], Count) || Count < std::numeric_limits<int32_t>::min() ||
+      if (!ParseNumber(Words[1], Count) || Count < std::numeric_limits<int32_t>::min() ||
           Count > std::numeric_limits<int32_t>::max())
-        return "'fill' wants a whole number of samples, not '" + Words[1] + "'";
+        return "'fill' wants a whole number of samples, not " + Quoted(Words[1]);
       return Fill(static_cast<int32_t>(Count));
     }
     if (Command == "laser" || Command == "saucer-laser" || Command == "beat") {
@@ -90,7 +90,7 @@ public:
       Flag.Flag(FWorld) = Words[1] == "1";
       return {};
     }
-    return "unknown command '" + Command + "'";
+    return "unknown command " + Quoted(Command);
   }
 
 private:
@@ -114,7 +114,7 @@ private:
 
 int LabSynth(const std::vector<std::string>& Args, std::FILE* In) {
   if (!Args.empty())
-    throw TLabError("synth: unknown option '" + Args[0] + "'; it takes none and reads its commands from standard input");
+    throw TLabError("synth: unknown option " + Quoted(Args[0]) + "; it takes none and reads its commands from standard input");
   TSynthSession Session;
   TLineReader Lines(In, "synth");
   for (std::string Line; Lines.Next(Line);) {

@@ -3,14 +3,11 @@
 #include <string>
 #include <string_view>
 
-// Whole-string number parsing: no sign tricks, no trailing characters.
-inline bool ParseInteger(std::string_view Text, long long& Value) {
-  const char* End = Text.data() + Text.size();
-  const auto [Ptr, Error] = std::from_chars(Text.data(), End, Value);
-  return Error == std::errc() && Ptr == End && !Text.empty();
-}
-
-inline bool ParseDouble(std::string_view Text, double& Value) {
+// Whole-string number parsing, into any integer type or double: no sign
+// tricks (no '+', no '-' for an unsigned type), no trailing characters, and
+// nothing that does not fit the type.
+template <typename T>
+bool ParseNumber(std::string_view Text, T& Value) {
   const char* End = Text.data() + Text.size();
   const auto [Ptr, Error] = std::from_chars(Text.data(), End, Value);
   return Error == std::errc() && Ptr == End && !Text.empty();

@@ -12,11 +12,9 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr double Never = std::numeric_limits<double>::infinity();
 
-// What a practised player knows of the shots, beyond the ship's handling.
+// What a practised player knows of the shots, beyond the ship's handling
+// and the collision margins.
 constexpr double ShotFlight = 1.0;  // seconds a shot surely flies
-constexpr double HullMargin = 10;  // how near a rim may come to the ship's centre
-constexpr double SaucerShotReach = 11;
-constexpr double ShotMargin = 3;    // a shot hits this far beyond a rim
 
 // The pilot's own caution.
 constexpr double SafetyMargin = 8;      // room it keeps beyond what is needed
@@ -91,19 +89,19 @@ void TPilot::StartGameWhenIdle() {
 void TPilot::CollectThreats() {
   const TPlayer& Ship = FWorld.FPlayer;
   FThreats.clear();
-  const auto Add = [&](TVec2 Pos, TVec2 Vel, double Reach, double Radius, bool IsSaucer) {
-    TThreat Threat{WrappedOffset(Ship.Pos, Pos), Vel, Minus(Vel, Ship.Vel), Reach, Radius, Never, IsSaucer};
+  const auto Add = [&](TVec2 Pos, TVec2 Vel, double Reach, double Radius, double ShotMargin) {
+    TThreat Threat{WrappedOffset(Ship.Pos, Pos), Vel, Minus(Vel, Ship.Vel), Reach, Radius, ShotMargin, Never};
     // Nothing harms the ship while it blinks; what is still in the way after counts from then.
     const TPassage Passage = PassageWithin(Threat.Offset, Threat.RelVel, Reach + SafetyMargin);
     if (Passage.Leave > Ship.InvulnTimer) Threat.Impact = std::max(Passage.Enter, Ship.InvulnTimer);
     FThreats.push_back(Threat);
   };
   for (const TGravlith& G : FWorld.FGravliths)
-    if (G.Active) Add(G.Pos, G.Vel, G.Radius + HullMargin, G.Radius, false);
+    if (G.Active) Add(G.Pos, G.Vel, G.Radius + ShipHitMargin, G.Radius, ShotGravlithMargin);
   const TUFO& Saucer = FWorld.FUFO;
-  if (Saucer.Active) Add(Saucer.Pos, Saucer.Vel, Saucer.Radius + HullMargin, Saucer.Radius, true);
+  if (Saucer.Active) Add(Saucer.Pos, Saucer.Vel, Saucer.Radius + RamMargin, Saucer.Radius, ShotSaucerMargin);
   for (const TBullet& Shot : FWorld.FBullets)
-    if (Shot.Active && Shot.FromUFO) Add(Shot.Pos, Shot.Vel, SaucerShotReach, 0, false);
+    if (Shot.Active && Shot.FromUFO) Add(Shot.Pos, Shot.Vel, SaucerShotShipReach, 0, 0);
 }
 
 bool TPilot::AimAt(const TThreat& Threat, TAim& Aim) const {
@@ -125,7 +123,7 @@ bool TPilot::AimAt(const TThreat& Threat, TAim& Aim) const {
   const double Distance = std::max(Length(Meet), 1.0);
   Aim.Angle = std::atan2(Meet.Y, Meet.X);
   Aim.Time = Time;
-  Aim.Tolerance = std::asin(std::min(1.0, 0.6 * (Threat.Radius + ShotMargin) / Distance));
+  Aim.Tolerance = std::asin(std::min(1.0, 0.6 * (Threat.Radius + Threat.ShotMargin) / Distance));
   return true;
 }
 
@@ -134,7 +132,7 @@ bool TPilot::IsCovered(const TThreat& Threat) const {
   for (const TBullet& Shot : FWorld.FBullets) {
     if (!Shot.Active || Shot.FromUFO) continue;
     const TPassage Passage =
-        PassageWithin(WrappedOffset(Shot.Pos, Pos), Minus(Threat.Vel, Shot.Vel), Threat.Radius + ShotMargin - 1);
+        PassageWithin(WrappedOffset(Shot.Pos, Pos), Minus(Threat.Vel, Shot.Vel), Threat.Radius + Threat.ShotMargin - 1);
     if (Passage.Enter <= ShotFlight) return true;
   }
   return false;

@@ -29,9 +29,9 @@ private:
     TVec2 Vel;
     TVec2 RelVel;
     double Reach;
-    double Radius;  // what a shot must come within; 0 when it cannot be shot
-    double Impact;  // seconds until it reaches the ship on its course; huge when it misses
-    bool IsSaucer;
+    double Radius;      // 0 when it cannot be shot
+    double ShotMargin;  // how far beyond Radius a shot hits it
+    double Impact;      // seconds until it reaches the ship on its course; huge when it misses
   };
   // Where to point for a shot to meet a threat, and how soon it gets there.
   struct TAim {

@@ -50,7 +50,7 @@ std::string CheckWorld(const TWorld& W) {
   if (ShipShots > ShipShotLimit) return std::to_string(ShipShots) + " ship shots in flight";
 
   // The title screen lays out level 1 while the level is still 0.
-  const int Laid = std::min(2 * std::max(W.FLevel, 1) + 2, MaxGravlithsPerLevel);
+  const int Laid = GravlithsOfLevel(std::max(W.FLevel, 1));
   if (static_cast<int>(W.FGravliths.size()) > Laid * EntriesPerLargeGravlith)
     return std::to_string(W.FGravliths.size()) + " Gravlith entries at level " + std::to_string(W.FLevel);
 

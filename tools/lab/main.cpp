@@ -1,5 +1,6 @@
 // gravliths-lab: runs the game's core headless, for tests, replays and timing.
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string> Rest(Args.begin() + 1, Args.end());
     if (Args[0] == "run") return LabRun(Rest);
     if (Args[0] == "synth") return LabSynth(Rest, stdin);
-    throw TLabError("unknown command '" + Args[0] + "'; " + Usage);
+    throw TLabError("unknown command " + Quoted(Args[0]) + "; " + Usage);
   } catch (const TLabError& Error) {
     std::fprintf(stderr, "gravliths-lab: %s\n", Error.what());
+    return 2;
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "gravliths-lab: out of memory\n");
     return 2;
   }
 }

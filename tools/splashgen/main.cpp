@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Quoted.h"
 #include "tools/artwork/PngOut.h"
 #include "tools/splashgen/SplashPicture.h"
 
@@ -16,12 +17,12 @@ int main(int argc, char** argv) {
   }
   // A leading dash is an option, none of which exist: never a file's name.
   if (argc == 2 && argv[1][0] == '-') {
-    std::fprintf(stderr, "gravliths-splashgen: unknown option '%s'\n", argv[1]);
+    std::fprintf(stderr, "gravliths-splashgen: unknown option %s\n", Quoted(argv[1]).c_str());
     return 2;
   }
   const std::string File = argc == 2 ? argv[1] : "resources/splash.png";
   if (const std::string Problem = WritePng(DrawSplashPicture(), {}, File); !Problem.empty()) {
-    std::fprintf(stderr, "gravliths-splashgen: cannot write %s: %s\n", File.c_str(), Problem.c_str());
+    std::fprintf(stderr, "gravliths-splashgen: cannot write %s: %s\n", Quoted(File).c_str(), Problem.c_str());
     return 2;
   }
   return 0;

@@ -32,7 +32,14 @@ var GravlithsPage = (function () {
       measured.height = exact.blockSize;
     }
     deviceSize = measured;
-    if (endShown) showEnd();
+    // Nothing is drawn on a stage without area: the canvas lets its pixels go
+    // instead of keeping the last size's.
+    if (measured.width === 0 || measured.height === 0) {
+      canvas.width = 0;
+      canvas.height = 0;
+    } else if (endShown) {
+      showEnd();
+    }
   });
   try {
     resizeWatch.observe(stage, { box: 'device-pixel-content-box' });
@@ -174,6 +181,14 @@ var GravlithsPage = (function () {
   var BlocksAhead = 2;  // the worklet's cushion against a busy main thread
   var audio = { context: null, ready: null, node: null, playing: false, pull: null, blockSamples: 0 };
 
+  // A context that will not resume, suspend or close leaves the game as it
+  // is: silent, or playing on; the refusal is not an error of the page's.
+  function settle(promise) {
+    if (promise && typeof promise.catch === 'function') promise.catch(function () {});
+  }
+  function resumeSound() { settle(audio.context.resume()); }
+  function suspendSound() { settle(audio.context.suspend()); }
+
   function soundAllowedNow() {
     if (navigator.userActivation && navigator.userActivation.hasBeenActive) return true;
     if (navigator.getAutoplayPolicy) return navigator.getAutoplayPolicy('audiocontext') === 'allowed';
@@ -189,7 +204,7 @@ var GravlithsPage = (function () {
       return false;
     }
     if (!context.audioWorklet) {
-      context.close();
+      settle(context.close());
       return false;
     }
     audio.context = context;
@@ -202,15 +217,21 @@ var GravlithsPage = (function () {
   function connect() {
     audio.ready.then(function () {
       if (!audio.playing || audio.node) return;
-      var node = new AudioWorkletNode(audio.context, 'gravliths-block-player',
-                                      { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [1] });
+      var node;
+      try {
+        node = new AudioWorkletNode(audio.context, 'gravliths-block-player',
+                                    { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [1] });
+      } catch (e) {
+        audio.playing = false;  // no player: the game goes on silent
+        return;
+      }
       node.port.onmessage = function (event) {
         if (node === audio.node) refill(event.data);
       };
       node.connect(audio.context.destination);
       audio.node = node;
       for (var i = 0; i < BlocksAhead; i++) refill(new Float32Array(audio.blockSamples));
-      if (!document.hidden) audio.context.resume();
+      if (!document.hidden) resumeSound();
     }, function () {});
   }
   // 1 when the sound is on its way, 0 when this browser has none to give.
@@ -237,7 +258,7 @@ var GravlithsPage = (function () {
       audio.node.disconnect();
       audio.node = null;
     }
-    if (audio.context) audio.context.suspend();
+    if (audio.context) suspendSound();
   }
   function gesture() {
     if (!audio.playing) return;
@@ -245,16 +266,19 @@ var GravlithsPage = (function () {
       if (makeContext(audio.sampleRate)) connect();
       else audio.playing = false;
     } else if (audio.context.state === 'suspended' && !document.hidden) {
-      audio.context.resume();
+      resumeSound();
     }
   }
   window.addEventListener('keydown', gesture, true);
   window.addEventListener('mousedown', gesture, true);
   document.addEventListener('visibilitychange', function () {
     if (!audio.context) return;
-    if (document.hidden) audio.context.suspend();
-    else if (audio.playing) audio.context.resume();
+    if (document.hidden) suspendSound();
+    else if (audio.playing) resumeSound();
   });
+
+  // Offline play: the service worker, on a page secure enough to have one.
+  if (navigator.serviceWorker) navigator.serviceWorker.register('ServiceWorker.js').catch(function () {});
 
   return {
     clientWidth: function () { return currentSize().width; },

@@ -3,7 +3,7 @@
 # own. Sourced by each test_*.sh with the arguments EXE LAB.
 EXE=$(realpath "${1:?usage: test_x.sh GRAVLITHS.EXE LAB}")
 LAB_PROGRAM=${2:?usage: test_x.sh GRAVLITHS.EXE LAB}
-WINE_BIN=${WINE_BIN:-/usr/lib/wine}
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/wine-env.sh"
 WRAPPER_DIR=$(mktemp -d)
 cat >"$WRAPPER_DIR/gravliths" <<EOF
 #!/bin/sh
@@ -11,10 +11,6 @@ exec "$WINE_BIN/wine64" "$EXE"
 EOF
 chmod +x "$WRAPPER_DIR/gravliths"
 source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/lib.sh" "$WRAPPER_DIR/gravliths" "$LAB_PROGRAM"
-
-export WINEDEBUG=-all
-WINE_OVERRIDES="mscoree=;mshtml="  # no .NET or browser engine to install
-export WINEDLLOVERRIDES=$WINE_OVERRIDES
 
 stop_wine() {
   [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] && "$WINE_BIN/wineserver" -k 2>/dev/null || true
@@ -35,10 +31,28 @@ make_prefix() {
 
 # Whether pixel x,y of a window shows this colour "R,G,B".
 window_pixel_is() {
-  screenshot "$1" "$WORK/probe.png" && [[ $(pixel "$WORK/probe.png" "$2" "$3") == "$4" ]]
+  screenshot "$1" "$WORK/probe.png" && probe "$WORK/probe.png" pixel "$2,$3" && [[ ${PROBED[0]} == "$4" ]]
 }
 
 # Whether a window has this geometry: X Y W H.
 geometry_is() {
   window_geometry "$1" && [[ "$WIN_X $WIN_Y $WIN_W $WIN_H" == "$2 $3 $4 $5" ]]
+}
+
+# Everything the game plays goes to the WAV file SOUND: an ALSA file PCM over
+# the null device, found by Wine through the test's own home folder.
+capture_sound() {
+  SOUND=$WORK/sound.wav
+  mkdir -p "$WORK/home"
+  cat >"$WORK/home/.asoundrc" <<EOF
+pcm.!default { type file; slave.pcm "null"; file "$SOUND"; format "wav" }
+EOF
+  export HOME=$WORK/home
+}
+# The samples of the WAV file from sample index $1 on, one per line.
+samples_from() {
+  od -An -v -t d2 -w2 -j $((44 + 2 * $1)) "$SOUND" | tr -d ' '
+}
+sample_count() {
+  echo $((($(stat -c %s "$SOUND" 2>/dev/null || echo 44) - 44) / 2))
 }

@@ -13,22 +13,7 @@
 # close button ends the program with 0.
 source "$(dirname "$0")/lib_wine.sh"
 
-SOUND=$WORK/sound.wav
-# Everything the game plays, as a WAV file: an ALSA file PCM over the null
-# device, found by Wine through the test's own home folder.
-mkdir -p "$WORK/home"
-cat >"$WORK/home/.asoundrc" <<EOF
-pcm.!default { type file; slave.pcm "null"; file "$SOUND"; format "wav" }
-EOF
-export HOME=$WORK/home
-
-# The samples of the WAV file from sample index $1 on, one per line.
-samples_from() {
-  od -An -v -t d2 -w2 -j $((44 + 2 * $1)) "$SOUND" | tr -d ' '
-}
-sample_count() {
-  echo $((($(stat -c %s "$SOUND" 2>/dev/null || echo 44) - 44) / 2))
-}
+capture_sound
 sound_grows_past() {
   (($(sample_count) > $1))
 }
@@ -40,20 +25,16 @@ laser_after() {
 # A game runs: the ship at the centre and the first lives icon at the top
 # left, which the title screen does not have.
 game_started() {
-  screenshot "$MAIN" "$WORK/play.png" && (($(lit_pixels "$WORK/play.png" 40x40+492+362) > 20)) &&
-    (($(white_pixels "$WORK/play.png" 18x26+43+63) > 0))
+  screenshot "$MAIN" "$WORK/play.png" && probe "$WORK/play.png" lit 40x40+492+362 white 18x26+43+63 &&
+    ((PROBED[0] > 20 && PROBED[1] > 0))
 }
-title_at_one_to_one() {
-  screenshot "$MAIN" "$WORK/title.png" && (check_title "$WORK/title.png" 0 1 "window") >/dev/null 2>&1
-}
+title_whole() { [[ ${PROBED[0]} == ok ]] || fail "window: ${PROBED[0]}"; }
 # The title in full screen: 1920 x 1080 takes the picture at 1080 / 768 =
 # 1.40625, between bars of 240 px.
-full_screen_title() {
-  screenshot "$MAIN" "$WORK/full.png" && (check_title "$WORK/full.png" 240 1.40625 "full screen") >/dev/null 2>&1
-}
+FULL_SCREEN_PROBES=$(letterbox_probes title 240 1.40625 1920 1080)
 
 "$LAB" run --seed 5 --frames 120 --png "$WORK/lab.png" >/dev/null
-check_title "$WORK/lab.png" 0 1 "lab picture"
+check_figure "$WORK/lab.png" title 0 1 "lab picture"
 
 start_x 1920x1080
 start_window_manager
@@ -65,19 +46,18 @@ poll 10 geometry_is "$SPLASH" 480 270 960 540 ||
   fail "splash at $WIN_X,$WIN_Y size ${WIN_W}x$WIN_H, not 960 x 540 at 480,270"
 # The title line in its colour, in the label's box 20..940 x 489..525.
 screenshot "$SPLASH" "$WORK/splash.png"
-convert "$WORK/splash.png" -crop 920x36+20+489 +repage "$WORK/label.png"
-read -r _ count < <(colour_box "$WORK/label.png" "rgb(90,245,255)")
+probe "$WORK/splash.png" colour 90,245,255 920x36+20+489
+read -r _ count <<<"${PROBED[0]}"
 ((count > 100)) || fail "splash: the title line has $count pixels of its colour"
 
-press_key "$SPLASH" space
+press_key "$SPLASH" space || true  # gone by its timer: the game window follows all the same
 MAIN=$(wait_window "$MAIN_NAME" 15) || fail "the game window did not appear"
 window_geometry "$MAIN"
 [[ "$WIN_W $WIN_H" == "1024 768" ]] || fail "client area ${WIN_W}x$WIN_H, not 1024 x 768"
 focus_window "$MAIN"
 # A Gravlith drifting over the title can hide a point for a moment: the
-# title is looked at until it shows whole, then checked once more.
-poll 10 title_at_one_to_one || true
-check_title "$WORK/title.png" 0 1 "window"
+# title is looked at until it shows whole.
+expect_window "$TITLE_WAIT" "$MAIN" "figure title 0 1" title_whole
 
 poll 10 sound_grows_past 4096 || fail "no sound reached $SOUND"
 [[ $(head -c 44 "$SOUND" | od -An -v -t x1 | tr -d ' \n') =~ ^52494646........57415645666d742010000000010001002256000044ac000002001000 ]] ||
@@ -93,10 +73,10 @@ end_game_with_esc "$MAIN" 10
 [[ $EXIT_STATUS == 0 ]] || fail "Esc: exit status $EXIT_STATUS"
 
 # --- Without a sound driver ---
-export WINEDLLOVERRIDES="$WINE_OVERRIDES;winealsa.drv,winepulse.drv=d"
+export WINEDLLOVERRIDES=$WINE_SILENT_OVERRIDES
 rm -f "$SOUND"
 start_game_splash
-press_key "$SPLASH" alt+F4
+press_key "$SPLASH" alt+F4 || fail "the splash went by its timer before Alt+F4 could close it"
 MAIN=$(wait_window "$MAIN_NAME" 15) || fail "closing the splash: the game window did not follow"
 focus_window "$MAIN"
 poll 10 window_pixel_is "$MAIN" 332 220 255,255,255 || fail "no driver: the title screen did not appear"
@@ -108,10 +88,7 @@ framed="$WIN_X $WIN_Y $WIN_W $WIN_H"
 to_full_screen() {
   local key=$1
   hold_key_until "$MAIN" "$key" 10 geometry_is "$MAIN" 0 0 1920 1080 || fail "$key: the window is $WIN_X,$WIN_Y ${WIN_W}x$WIN_H"
-  poll 10 full_screen_title || true
-  check_title "$WORK/full.png" 240 1.40625 "$key full screen"
-  [[ $(lit_pixels "$WORK/full.png" 240x1080+0+0) == 0 ]] || fail "$key: left bar is not black"
-  [[ $(lit_pixels "$WORK/full.png" 240x1080+1680+0) == 0 ]] || fail "$key: right bar is not black"
+  expect_window 10 "$MAIN" "$FULL_SCREEN_PROBES" letterboxed "$key full screen"
 }
 # Each key switches there and back; Esc then ends the game from full screen.
 for key in F11 alt+Return; do

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Text from outside (an argument, a file's name, a word of a line) as a
+// message quotes it: in single quotes, with quotes, backslashes and control
+// bytes escaped, so that the message stays one line.
+inline std::string Quoted(std::string_view Text) {
+  std::string Result = "'";
+  for (const char Char : Text) {
+    const auto Byte = static_cast<unsigned char>(Char);
+    if (Char == '\'' || Char == '\\') {
+      Result += '\\';
+      Result += Char;
+    } else if (Char == '\n') {
+      Result += "\\n";
+    } else if (Char == '\r') {
+      Result += "\\r";
+    } else if (Char == '\t') {
+      Result += "\\t";
+    } else if (Byte < 0x20 || Byte == 0x7F) {
+      char Escape[5];
+      std::snprintf(Escape, sizeof Escape, "\\x%02X", Byte);
+      Result += Escape;
+    } else {
+      Result += Char;
+    }
+  }
+  return Result + "'";
+}

@@ -1,0 +1,130 @@
+// The browser backend's input mapping, built natively: a line per event, its
+// fields apart by tabs, as the page hands them over. Keys: "down", key,
+// code; "up", key, code. Touches: "stage", width, height (the stage the
+// buttons are laid out on); "touchstart", finger, x, y; "touchmove", finger,
+// x, y; "touchend", finger. Game controllers: "pad", pressed buttons, stick
+// x, stick y, trigger. And "blur", the page losing the focus. Each kind of
+// event is one entry of Events below.
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/GamepadKeys.h"
+#include "platform/web/StandardPad.h"
+#include "platform/web/TouchControls.h"
+#include "platform/web/WebKeys.h"
+
+namespace {
+
+// The buttons of the standard layout the page reads (page/Gamepads.js): it
+// writes which are pressed as the bits of a whole number below 2^17.
+constexpr int PageButtons = 17;
+
+struct TWebInput {
+  TKeyStates Keys;
+  TTouchControls Touch;
+};
+
+using TFields = std::vector<std::string>;
+
+// An event's strings reach the backend as C strings: a NUL ends one.
+TFields Fields(std::string_view Line) {
+  TFields Result;
+  for (size_t Start = 0;;) {
+    const size_t Tab = std::min(Line.find('\t', Start), Line.size());
+    const std::string_view Field = Line.substr(Start, Tab - Start);
+    Result.emplace_back(Field.substr(0, Field.find('\0')));
+    if (Tab == Line.size()) return Result;
+    Start = Tab + 1;
+  }
+}
+
+// The numbers of fields First.. of an event; false when one is not a
+// number of the type, which the page never sends.
+template <typename T, size_t N>
+bool Numbers(const TFields& Event, size_t First, T (&Values)[N]) {
+  for (size_t I = 0; I < N; ++I) {
+    const std::string& Text = Event[First + I];
+    if (std::from_chars(Text.data(), Text.data() + Text.size(), Values[I]).ec != std::errc()) return false;
+  }
+  return true;
+}
+
+// What each event does, as the backend's handlers do it.
+void KeyDown(TWebInput& Input, const TFields& Event) {
+  const int Key = VirtualKeyOf(Event[1], Event[2]);
+  Input.Keys.Press(Event[2], Key);
+  IsGameKey(Key);
+}
+
+void KeyUp(TWebInput& Input, const TFields& Event) {
+  const int Key = VirtualKeyOf(Event[1], Event[2]);
+  Input.Keys.Release(Event[2], Key);
+  IsGameKey(Key);
+}
+
+void Stage(TWebInput& Input, const TFields& Event) {
+  int Size[2];
+  if (Numbers(Event, 1, Size)) Input.Touch.Arrange(Size[0], Size[1]);
+}
+
+void TouchStart(TWebInput& Input, const TFields& Event) {
+  int Finger[3];
+  if (Numbers(Event, 1, Finger)) Input.Touch.Press(Finger[0], Finger[1], Finger[2]);
+}
+
+void TouchMove(TWebInput& Input, const TFields& Event) {
+  int Finger[3];
+  if (Numbers(Event, 1, Finger)) Input.Touch.Move(Finger[0], Finger[1], Finger[2]);
+}
+
+void TouchEnd(TWebInput& Input, const TFields& Event) {
+  int Finger[1];
+  if (Numbers(Event, 1, Finger)) Input.Touch.Lift(Finger[0]);
+}
+
+void Pad(TWebInput&, const TFields& Event) {
+  unsigned Pressed[1];
+  double Controls[3];
+  if (!Numbers(Event, 1, Pressed) || Pressed[0] >= 1u << PageButtons || !Numbers(Event, 2, Controls)) return;
+  PadKeysOf(GamepadStateOf({static_cast<double>(Pressed[0]), Controls[0], Controls[1], Controls[2]}));
+}
+
+// Afterwards no key is down, by the keyboard or by a finger.
+void Blur(TWebInput& Input, const TFields&) {
+  Input.Keys.ReleaseAll();
+  Input.Touch.LiftAll();
+  for (int Key = 0; Key < 256; ++Key)
+    if (Input.Keys.IsDown(Key) || Input.Touch.IsDown(Key)) std::abort();
+}
+
+struct TEventKind {
+  std::string_view Name;
+  size_t Fields;
+  void (*Apply)(TWebInput&, const TFields&);
+};
+
+constexpr TEventKind Events[] = {
+    {"down", 3, KeyDown},           {"up", 3, KeyUp},           {"stage", 3, Stage},
+    {"touchstart", 4, TouchStart},  {"touchmove", 4, TouchMove}, {"touchend", 2, TouchEnd},
+    {"pad", 5, Pad},                {"blur", 1, Blur},
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
+  const std::string_view Input(reinterpret_cast<const char*>(Data), Size);
+  TWebInput State;
+  for (size_t Start = 0; Start < Input.size();) {
+    const size_t End = std::min(Input.find('\n', Start), Input.size());
+    const TFields Event = Fields(Input.substr(Start, End - Start));
+    Start = End + 1;
+    for (const TEventKind& Kind : Events)
+      if (Event[0] == Kind.Name && Event.size() == Kind.Fields) Kind.Apply(State, Event);
+  }
+  return 0;
+}

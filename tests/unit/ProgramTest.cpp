@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/Program.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+// Runs the program's steps until it ends; its exit status, or none when it
+// still runs after Steps of them.
+std::optional<int> RunSteps(TProgram& Program, int Steps) {
+  for (int I = 0; I < Steps; ++I)
+    if (const std::optional<int> Exit = Program.Step()) return Exit;
+  return std::nullopt;
+}
+
+}  // namespace
+
+// A request to end the program while the splash shows ends it there: the
+// game window and the sound device are never opened for it.
+TEST(ProgramTest, QuitDuringTheSplashEndsBeforeTheGameOpens) {
+  THeadlessPlatform Platform;
+  Platform.WaveDevice().SetOpenResult(WaveNoError);
+  TProgram Program(Platform);
+  ASSERT_EQ(Program.Step(), std::nullopt);  // the splash is up
+  Platform.PushEvent({TEvent::Quit, 0});
+  EXPECT_EQ(RunSteps(Program, 10), 0);
+  EXPECT_TRUE(Platform.WaveDevice().Events().empty());
+}
+
+// Dismissed, the splash hands over to the game, whose device opens.
+TEST(ProgramTest, DismissedSplashOpensTheGame) {
+  THeadlessPlatform Platform;
+  Platform.WaveDevice().SetOpenResult(WaveNoError);
+  TProgram Program(Platform);
+  ASSERT_EQ(Program.Step(), std::nullopt);
+  Platform.PushEvent({TEvent::Click, 0});
+  EXPECT_EQ(RunSteps(Program, 3), std::nullopt);
+  EXPECT_FALSE(Platform.WaveDevice().Events().empty());
+}

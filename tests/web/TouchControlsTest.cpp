@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "platform/VirtualKeys.h"
+#include "platform/web/TouchControls.h"
+#include "render/Presentation.h"
+
+namespace {
+
+constexpr int ButtonKeys[TouchButtonCount] = {vkLeft, vkRight, vkUp, vkSpace, vkShift};
+constexpr int EveryKey[] = {vkLeft, vkRight, vkUp, vkSpace, vkShift, vkReturn};
+
+bool Inside(const TRect& Inner, const TRect& Outer) {
+  return Inner.Left >= Outer.Left && Inner.Top >= Outer.Top && Inner.Right <= Outer.Right &&
+         Inner.Bottom <= Outer.Bottom;
+}
+
+bool Overlap(const TRect& A, const TRect& B) {
+  return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
+}
+
+struct TLayoutCase {
+  int Width, Height;
+  int Size;        // of each square button
+  bool InMargins;  // beside the picture, not over it; elsewhere they may lie over it
+};
+
+constexpr TLayoutCase LayoutCases[] = {
+    {1024, 768, 153, false},   // no margins: over the picture's lower corners
+    {1920, 1080, 216, false},  // margins narrower than two buttons
+    {2340, 1080, 200, true},   // a phone held sideways: the buttons shrink to fit the margins
+    {1600, 768, 128, true},    // just wide enough at a sixth of the height
+    {3000, 900, 180, true},    // margins to spare: a fifth of the height
+    {768, 1024, 153, false},   // upright: at the bottom, hyperspace over the picture
+};
+
+TEST(TouchControlsTest, ButtonsLieInTheStageApartAndWhereTheMarginsAllow) {
+  for (const TLayoutCase& Case : LayoutCases) {
+    const TRect Stage{0, 0, Case.Width, Case.Height};
+    const TRect Picture = PictureRect(Case.Width, Case.Height);
+    const TTouchButtonRects Buttons = TouchButtonLayout(Case.Width, Case.Height);
+    for (int I = 0; I < TouchButtonCount; ++I) {
+      const TRect& B = Buttons[I];
+      SCOPED_TRACE(testing::Message() << Case.Width << " x " << Case.Height << ", button " << I);
+      EXPECT_EQ(B.Right - B.Left, Case.Size);
+      EXPECT_EQ(B.Bottom - B.Top, Case.Size);
+      EXPECT_TRUE(Inside(B, Stage));
+      if (Case.InMargins) EXPECT_FALSE(Overlap(B, Picture));
+      for (int J = I + 1; J < TouchButtonCount; ++J) EXPECT_FALSE(Overlap(B, Buttons[J])) << J;
+    }
+    EXPECT_LT(Buttons[tbTurnRight].Right, Case.Width / 2);
+    EXPECT_GT(Buttons[tbThrust].Left, Case.Width / 2);
+  }
+}
+
+TEST(TouchControlsTest, AStageOfNoSizeHasButtonsOfNone) {
+  for (const auto& [Width, Height] : {std::pair{0, 0}, {0, 768}, {1024, 0}, {-5, 768}, {1024, -5}})
+    for (const TRect& B : TouchButtonLayout(Width, Height)) {
+      EXPECT_EQ(B.Left, B.Right) << Width << " x " << Height;
+      EXPECT_EQ(B.Top, B.Bottom) << Width << " x " << Height;
+    }
+}
+
+class TouchFixture : public testing::Test {
+protected:
+  void SetUp() override { Touch.Arrange(1600, 768); }
+
+  // The centre of a button.
+  int X(TTouchButton Button) const { return (Touch.Buttons()[Button].Left + Touch.Buttons()[Button].Right) / 2; }
+  int Y(TTouchButton Button) const { return (Touch.Buttons()[Button].Top + Touch.Buttons()[Button].Bottom) / 2; }
+  void Press(int Finger, TTouchButton Button) { Touch.Press(Finger, X(Button), Y(Button)); }
+
+  // The keys held, as a bit for each of EveryKey.
+  unsigned KeysDown() const {
+    unsigned Down = 0;
+    for (size_t I = 0; I < std::size(EveryKey); ++I) Down |= Touch.IsDown(EveryKey[I]) ? 1u << I : 0;
+    return Down;
+  }
+  static unsigned Bit(int Key) {
+    for (size_t I = 0; I < std::size(EveryKey); ++I)
+      if (EveryKey[I] == Key) return 1u << I;
+    return 0;
+  }
+
+  TTouchControls Touch;
+};
+
+TEST_F(TouchFixture, EachButtonHoldsItsKeyAndNothingElse) {
+  for (int Button = 0; Button < TouchButtonCount; ++Button) {
+    Press(7, static_cast<TTouchButton>(Button));
+    EXPECT_EQ(KeysDown(), Bit(ButtonKeys[Button])) << Button;
+    EXPECT_TRUE(Touch.IsHeld(static_cast<TTouchButton>(Button)));
+    EXPECT_TRUE(Touch.Lift(7));
+    EXPECT_EQ(KeysDown(), 0u);
+  }
+}
+
+TEST_F(TouchFixture, AFingerBesideTheButtonsHoldsTheStartKeyEvenOnceItSlidesOntoOne) {
+  Touch.Press(1, 800, 384);
+  EXPECT_EQ(KeysDown(), Bit(vkReturn));
+  Touch.Move(1, X(tbFire), Y(tbFire));
+  EXPECT_EQ(KeysDown(), Bit(vkReturn));
+  EXPECT_FALSE(Touch.IsHeld(tbFire));
+  EXPECT_TRUE(Touch.Lift(1));
+  EXPECT_EQ(KeysDown(), 0u);
+}
+
+TEST_F(TouchFixture, SeveralFingersHoldTheirKeysTogether) {
+  Press(1, tbTurnLeft);
+  Press(2, tbFire);
+  Press(3, tbThrust);
+  EXPECT_EQ(KeysDown(), Bit(vkLeft) | Bit(vkSpace) | Bit(vkUp));
+  EXPECT_TRUE(Touch.Lift(2));
+  EXPECT_EQ(KeysDown(), Bit(vkLeft) | Bit(vkUp));
+  Press(2, tbFire);  // fire again while turning
+  EXPECT_EQ(KeysDown(), Bit(vkLeft) | Bit(vkSpace) | Bit(vkUp));
+}
+
+TEST_F(TouchFixture, AFingerSlidingBetweenButtonsHoldsTheOneItIsOn) {
+  Press(1, tbTurnLeft);
+  // Halfway between the two turning buttons, then on the right one.
+  Touch.Move(1, (Touch.Buttons()[tbTurnLeft].Right + Touch.Buttons()[tbTurnRight].Left) / 2, Y(tbTurnLeft));
+  EXPECT_NE(KeysDown(), 0u);
+  Touch.Move(1, X(tbTurnRight), Y(tbTurnRight));
+  EXPECT_EQ(KeysDown(), Bit(vkRight));
+  Touch.Move(1, 800, 384);  // off the buttons
+  EXPECT_EQ(KeysDown(), 0u);
+  Touch.Move(1, X(tbTurnLeft), Y(tbTurnLeft));
+  EXPECT_EQ(KeysDown(), Bit(vkLeft));
+}
+
+TEST_F(TouchFixture, UnseenFingersChangeNothing) {
+  EXPECT_FALSE(Touch.Lift(4));
+  Touch.Move(4, X(tbFire), Y(tbFire));
+  EXPECT_EQ(KeysDown(), 0u);
+  // Ten fingers beside the buttons fill every place; the eleventh, on fire,
+  // goes unseen, and so does its lifting.
+  for (int Finger = 0; Finger < 10; ++Finger) Touch.Press(Finger, 800, 100 + Finger);
+  Press(10, tbFire);
+  EXPECT_EQ(KeysDown(), Bit(vkReturn));
+  EXPECT_FALSE(Touch.Lift(10));
+  Touch.LiftAll();
+  EXPECT_EQ(KeysDown(), 0u);
+  EXPECT_FALSE(Touch.Lift(0));
+}
+
+TEST_F(TouchFixture, AFingerPressedTwiceStaysOneFinger) {
+  Press(1, tbHyperspace);
+  Press(1, tbFire);
+  EXPECT_EQ(KeysDown(), Bit(vkShift));
+  EXPECT_TRUE(Touch.Lift(1));
+  EXPECT_EQ(KeysDown(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+"""The browser program played by touch in Chromium with a touch screen
+emulated, on a stage wide enough for the buttons to lie in the margins: the
+buttons drawn before any key, a tap closing the splash and one starting a
+game, one finger turning while another fires (the ship turns, a shot flies),
+and the buttons gone once a key is pressed; not one complaint from the page.
+
+usage: test_touch.py SITE_FOLDER GRAVLITHS_LAB"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "toolkit"))
+from test_browser import LETTER_X, Stage, run_checks, run_test, set_stage  # noqa: E402
+
+STAGE_WIDTH, STAGE_HEIGHT = 1600, 768
+# The buttons' centres on that stage, by the layout of TouchControls: the
+# margins are 288 wide, so a button is a sixth of 768 (128) and the gap 16.
+SIZE, GAP = 128, 16
+ROW = STAGE_HEIGHT - GAP - SIZE // 2
+TURN_LEFT = (GAP + SIZE // 2, ROW)
+FIRE = (STAGE_WIDTH - GAP - SIZE // 2, ROW)
+PLAYFIELD = (STAGE_WIDTH // 2, STAGE_HEIGHT // 2)
+MARGINS = ((0, 0, 288, STAGE_HEIGHT), (STAGE_WIDTH - 288, 0, STAGE_WIDTH, STAGE_HEIGHT))
+
+SHOT_COLOUR = (60, 130, 180)  # the discs of a shot
+SHIP_BOX = (472, 344, 552, 424)  # round the ship at the playfield's centre
+
+
+class Fingers:
+    """The fingers on the emulated touch screen, by id."""
+
+    def __init__(self, page):
+        self.page = page
+        self.down = {}
+
+    async def press(self, finger, point):
+        self.down[finger] = {"x": point[0], "y": point[1], "id": finger}
+        await self.page.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=list(self.down.values()))
+
+    async def lift(self, finger):
+        point = self.down.pop(finger)
+        await self.page.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[point])
+
+    async def tap(self, finger, point):
+        """Down for two animation frames, as the game polls what is held."""
+        await self.press(finger, point)
+        await self.page.animation_frames(2)
+        await self.lift(finger)
+
+
+async def margins_lit(page):
+    """How many pixels of each margin are lit."""
+    shown = await page.screenshot(0, 0, STAGE_WIDTH, STAGE_HEIGHT)
+    return [shown.lit(*margin) for margin in MARGINS]
+
+
+def shows_colour(picture, colour):
+    """Whether some pixel of the picture has exactly this colour."""
+    wanted, at = bytes(colour), -1
+    while True:
+        at = picture.rgb.find(wanted, at + 1)
+        if at < 0 or at % 3 == 0:
+            return at >= 0
+
+
+async def check_touch(browser, server, reference):
+    page = await browser.open_page("about:blank", STAGE_WIDTH, 900)
+    await page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    await page.navigate(server.url)
+    await page.wait_for("the page to load", lambda: page.evaluate("document.readyState === 'complete'"))
+    await set_stage(page, STAGE_WIDTH, STAGE_HEIGHT)
+    stage = Stage(page, STAGE_WIDTH)
+    fingers = Fingers(page)
+
+    # A tap on a button closes the splash; one beside them would also start
+    # a game if it came once the splash's time had run out.
+    await page.wait_for("the splash", lambda: stage.splash_shown(True))
+    await fingers.tap(1, TURN_LEFT)
+    await page.wait_for("the title screen once a tap closed the splash", lambda: stage.title_matches(reference))
+
+    async def buttons_shown():
+        return all(await margins_lit(page))
+    await page.wait_for("the buttons in both margins", buttons_shown)
+
+    await fingers.tap(1, PLAYFIELD)
+    await page.wait_for("the title to go once a tap starts a game", stage.title_gone)
+    await page.wait_for("the ship", stage.ship_shown)
+    ship_before = await stage.shot(*SHIP_BOX)
+
+    # One finger holds turn left while another taps fire, once a look; the
+    # ship goes on turning after those taps.
+    async def ship_turned_from(before):
+        return (await stage.shot(*SHIP_BOX)).rgb != before.rgb
+    await fingers.press(1, TURN_LEFT)
+    await page.wait_for("the ship to turn", lambda: ship_turned_from(ship_before))
+
+    async def a_shot_flies():
+        await fingers.tap(2, FIRE)
+        return shows_colour(await stage.shot(0, 0, 1024, 768), SHOT_COLOUR)
+    await page.wait_for("a shot fired while turning", a_shot_flies)
+    ship_after_shot = await stage.shot(*SHIP_BOX)
+    await page.wait_for("the ship to go on turning", lambda: ship_turned_from(ship_after_shot))
+    await fingers.lift(1)
+
+    async def buttons_gone():
+        return not any(await margins_lit(page))
+    await page.press(*LETTER_X)
+    await page.wait_for("the buttons to go once a key is pressed", buttons_gone)
+
+
+if __name__ == "__main__":
+    run_test("touch test", run_checks("chromium", *sys.argv[1:3], (({}, (check_touch,)),)))

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Game controllers on Windows, through XInput: a stand-in for xinput1_4.dll
+# beside the program, preferred by Wine to its own, reports the pads that a
+# file beside it describes. A pad plugged in while the title screen shows is
+# found; its A starts a game (three lives icons); its stick held left turns
+# the ship; pulled out with the stick still held, it lets go at once and the
+# ship stops turning. The program imports no controller DLL: it loads one
+# while it runs, and where none loads it runs as before and says nothing.
+# Usage: test_controllers.sh GRAVLITHS.EXE LAB XINPUT_STAND_IN.DLL
+APP=$(mktemp -d)
+cp "${1:?usage: test_controllers.sh GRAVLITHS.EXE LAB XINPUT_STAND_IN.DLL}" "$APP/gravliths.exe"
+cp "${3:?usage: test_controllers.sh GRAVLITHS.EXE LAB XINPUT_STAND_IN.DLL}" "$APP/xinput1_4.dll"
+source "$(dirname "$0")/lib_wine.sh" "$APP/gravliths.exe" "$2"
+trap 'stop_wine; rm -rf "$APP"' EXIT
+export WINEDLLOVERRIDES="$WINE_SILENT_OVERRIDES;xinput1_4=n,b"
+
+if x86_64-w64-mingw32-objdump -p "$EXE" | grep -i "DLL Name: xinput"; then
+  fail "the program imports a controller DLL"
+fi
+
+# The pads plugged in, one line each: SLOT BUTTONS LEFT_X LEFT_Y RIGHT_TRIGGER
+# as XInput's fields give them; none at all unplugs every pad. The file is
+# replaced in one step, so the stand-in never reads half of it.
+PADS=$APP/pads.txt
+A=0x1000
+set_pads() {
+  printf '%s\n' "$@" >"$PADS.new" && mv "$PADS.new" "$PADS"
+}
+
+# The pure white of the three lives icons at the top left.
+ICONS="white 18x26+43+63 white 18x26+67+63 white 18x26+91+63"
+# A game runs: three lives icons.
+lives_shown() {
+  screenshot "$MAIN" "$WORK/play.png" && probe "$WORK/play.png" $ICONS &&
+    ((PROBED[0] > 0 && PROBED[1] > 0 && PROBED[2] > 0))
+}
+# The ship at the centre as its white lines, into SHIP; false while it is
+# hidden (it blinks while it is protected). How many lives icons the same
+# screenshot shows goes into SHIPS.
+SHIP_BOX=40x40+492+364
+ship_seen() {
+  screenshot "$MAIN" "$WORK/ship.png" && probe "$WORK/ship.png" white "$SHIP_BOX" white-shape "$SHIP_BOX" $ICONS &&
+    SHIPS=$(((PROBED[2] > 0) + (PROBED[3] > 0) + (PROBED[4] > 0))) && ((PROBED[0] > 10)) && SHIP=${PROBED[1]}
+}
+# The ship shows turned away from HEADING.
+ship_turned_from() { ship_seen && [[ $SHIP != "$1" ]]; }
+# The ship shows at rest: the same in two pictures in a row.
+ship_at_rest() {
+  ship_seen || return
+  local first=$SHIP
+  poll 5 ship_seen && [[ $SHIP == "$first" ]]
+}
+
+start_x 1920x1080
+start_window_manager
+make_prefix
+start_game_window
+poll "$TITLE_WAIT" title_shown "$MAIN" || fail "the title screen did not come"
+
+set_pads "0 0 0 0 0"
+set_pads "0 $A 0 0 0"
+poll 10 lives_shown || fail "the pad's A did not start a game: no lives icons"
+set_pads "0 0 0 0 0"
+
+# The stick's checks on one ship, from its start upright at the centre:
+# false when the ship was lost on the way. It is protected for its first
+# 2.5 s only, and a Gravlith may come by after that (within 3 s of the
+# start in one game of twenty, within 5 s in one of six).
+stick_turns_ship() {
+  poll 10 ship_seen || fail "no ship at the centre"
+  local upright=$SHIP ships=$SHIPS stopped
+  set_pads "0 0 -32768 0 0"
+  poll 10 ship_turned_from "$upright" || fail "the stick held left did not turn the ship"
+  set_pads
+  poll 10 ship_at_rest || fail "the pad pulled out with the stick held left: the ship goes on turning"
+  stopped=$SHIP
+  poll 10 ship_seen || [[ $SHIPS != "$ships" ]] || fail "no ship at the centre after the pad was pulled out"
+  [[ $SHIPS == "$ships" ]] || return 1
+  [[ $SHIP == "$stopped" ]] || fail "the ship turned again after the pad was pulled out"
+}
+stick_turns_ship || stick_turns_ship || fail "Gravliths took the ships before the stick's checks were done"
+
+end_game_with_esc "$MAIN" 10
+[[ $EXIT_STATUS == 0 ]] || fail "Esc: exit status $EXIT_STATUS"
+
+# --- Neither of XInput's DLLs to be had ---
+export WINEDLLOVERRIDES="$WINE_SILENT_OVERRIDES;xinput1_4,xinput9_1_0="
+set_pads "0 0 0 0 0"
+start_game_window
+poll "$TITLE_WAIT" title_shown "$MAIN" || fail "without XInput: the title screen did not come"
+hold_key_until "$MAIN" Return 10 lives_shown || fail "without XInput: Enter did not start a game"
+end_game_with_esc "$MAIN" 10
+[[ $EXIT_STATUS == 0 ]] || fail "without XInput: Esc gave exit status $EXIT_STATUS"
+[[ ! -s $WORK/game.err && ! -s $WORK/game.out ]] || fail "without XInput: the game printed: $(head -c 300 "$WORK/game.err")"
+echo "windows controllers: ok"
