@@ -56,7 +56,7 @@ for backend in "${BACKENDS[@]}"; do
   done
 done
 forbid platform/headless "$SYSTEM_HEADERS" "the headless backend runs without any desktop library"
-for tests in tests/unit tests/alloc tests/concurrency; do
+for tests in tests/unit tests/alloc tests/concurrency tests/toolkit; do
   forbid "$tests" "platform/sdl/|$SYSTEM_HEADERS" "the unit tests run on the headless backend"
 done
 for tool in tools/*/; do
