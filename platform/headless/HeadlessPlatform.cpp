@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-std::unique_ptr<TMainWindow> THeadlessPlatform::CreateMainWindow() { return std::make_unique<THeadlessWindow>(); }
+std::unique_ptr<TMainWindow> THeadlessPlatform::CreateMainWindow() {
+  ++FMainWindowsCreated;
+  return std::make_unique<THeadlessWindow>();
+}
 
 bool THeadlessPlatform::PollEvent(TEvent& Event) { return FEvents.Pop(Event); }
 

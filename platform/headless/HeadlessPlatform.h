@@ -84,6 +84,7 @@ public:
   // From now on, these encoded bytes decode to Picture.
   void AddPicture(std::vector<uint8_t> Encoded, TBitmap Picture);
   int ExecutableFolderQueries() const { return FExecutableFolderQueries; }
+  int MainWindowsCreated() const { return FMainWindowsCreated; }
   int DecodeRequests() const { return FDecodeRequests; }
   // What the last splash window was given; it outlives the window.
   const THeadlessSplashRecord& LastSplash() const { return FLastSplash; }
@@ -97,6 +98,7 @@ private:
   THeadlessWaveDevice FWaveDevice{WaveNoDevice};
   std::string FExecutableFolder;
   int FExecutableFolderQueries = 0;
+  int FMainWindowsCreated = 0;
   int FDecodeRequests = 0;
   THeadlessSplashRecord FLastSplash;
   std::vector<std::pair<std::vector<uint8_t>, TBitmap>> FPictures;

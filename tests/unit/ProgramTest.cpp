@@ -26,6 +26,7 @@ TEST(ProgramTest, QuitDuringTheSplashEndsBeforeTheGameOpens) {
   ASSERT_EQ(Program.Step(), std::nullopt);  // the splash is up
   Platform.PushEvent({TEvent::Quit, 0});
   EXPECT_EQ(RunSteps(Program, 10), 0);
+  EXPECT_EQ(Platform.MainWindowsCreated(), 0);
   EXPECT_TRUE(Platform.WaveDevice().Events().empty());
 }
 
@@ -37,5 +38,6 @@ TEST(ProgramTest, DismissedSplashOpensTheGame) {
   ASSERT_EQ(Program.Step(), std::nullopt);
   Platform.PushEvent({TEvent::Click, 0});
   EXPECT_EQ(RunSteps(Program, 3), std::nullopt);
+  EXPECT_EQ(Platform.MainWindowsCreated(), 1);
   EXPECT_FALSE(Platform.WaveDevice().Events().empty());
 }
