@@ -165,7 +165,25 @@ lit_in() { screenshot "$1" "$2" && probe "$2" lit "$3" && ((PROBED[0] >= $4)); }
 # frame counts 0.05 s at most): TITLE_WAIT is the bound, in seconds, of a
 # wait for it.
 TITLE_WAIT=30
-title_shown() { screenshot "$1" "$WORK/title.png" && probe "$WORK/title.png" figure title 0 1 && [[ ${PROBED[0]} == ok ]]; }
+TITLE_PROBES="figure title 0 1"
+# Judges the answer to TITLE_PROBES: the title whole; WHAT begins the
+# complaint: title_whole WHAT.
+title_whole() { [[ ${PROBED[0]} == ok ]] || fail "$1: ${PROBED[0]}"; }
+# A screenshot of WINDOW shows the title whole: title_shown WINDOW.
+title_shown() { window_passes "$1" "$TITLE_PROBES" title_whole title; }
+# Waits until the title shows whole in WINDOW: a Gravlith drifting over the
+# title hides a point for a moment, so one screenshot at least has to show it
+# whole, and the last one taken says what is missing when none does:
+# expect_title WINDOW WHAT.
+expect_title() { expect_window "$TITLE_WAIT" "$1" "$TITLE_PROBES" title_whole "$2"; }
+
+# The splash's title line: light cyan text in its box at 20,489 of 920 x 36,
+# 20..940 x 489..525 of the 960 x 540 splash.
+SPLASH_TITLE_LINE="colour 90,245,255 920x36+20+489"
+
+# The region of lives icon I (from 0) at the top left, 24 px apart from X 43,
+# drawn in play only: icon_at I.
+icon_at() { echo "18x26+$((43 + 24 * $1))+63"; }
 
 # The sound file FILE has grown beyond BYTES bytes.
 sound_beyond() { (($(stat -c %s "$1" 2>/dev/null || echo 0) > $2)); }
@@ -238,6 +256,9 @@ letterboxed() {
   [[ ${PROBED[1]} == 0 ]] || fail "$1: the left bar is not black"
   [[ ${PROBED[2]} == 0 ]] || fail "$1: the right bar is not black"
 }
+# The title in full screen on the 1920 x 1080 screen: the picture at
+# 1080 / 768 = 1.40625, 1440 x 1080 between bars of 240, for letterboxed.
+FULL_SCREEN_TITLE_PROBES=$(letterbox_probes title 240 1.40625 1920 1080)
 
 # Polls until a screenshot of WINDOW answers the probes the way JUDGE
 # accepts, a command that fails (through fail) saying what is wrong with the

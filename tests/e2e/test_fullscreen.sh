@@ -22,9 +22,6 @@ switch_to() {
 WINDOWED_PROBES="figure title 160 0.9375"
 windowed_picture() { [[ ${PROBED[0]} == ok ]] || fail "$CASE, in the window: ${PROBED[0]}"; }
 
-# The 1440 x 1080 picture between bars of 240, still the title screen.
-FULLSCREEN_PROBES=$(letterbox_probes title 240 1.40625 1920 1080)
-
 CASE="1280 x 720"
 xdotool windowsize "$MAIN" 1280 720
 poll 5 resized_to "$MAIN" 1280x720 || fail "the window did not take 1280 x 720"
@@ -36,7 +33,7 @@ poll "$TITLE_WAIT" window_passes "$MAIN" "$WINDOWED_PROBES" windowed_picture || 
 # on their way, so the picture is looked at until it passes.
 for CASE in F11 alt+Return; do
   switch_to "0,0 1920x1080"
-  expect_window 3 "$MAIN" "$FULLSCREEN_PROBES" letterboxed "$CASE, in fullscreen"
+  expect_window 3 "$MAIN" "$FULL_SCREEN_TITLE_PROBES" letterboxed "$CASE, in fullscreen"
   switch_to "$WINDOWED"
   expect_window 3 "$MAIN" "$WINDOWED_PROBES" windowed_picture
 done

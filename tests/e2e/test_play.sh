@@ -42,10 +42,8 @@ start_game_window
 poll "$TITLE_WAIT" title_shown "$MAIN" || fail "the title screen did not come"
 poll 10 sound_beyond "$SDL_DISKAUDIOFILE" 0 || fail "no sound output in $SDL_DISKAUDIOFILE"
 
-# The lives icons 24 px apart from X 43, drawn in play only; their lines and
-# the ship's are pure white, which a Gravlith drifting by (before the game
-# too, when one may cross the centre) is not.
-icon_at() { echo "18x26+$((43 + 24 * $1))+63"; }
+# The lives icons' lines and the ship's are pure white, which a Gravlith
+# drifting by (before the game too, when one may cross the centre) is not.
 white_in() { screenshot "$MAIN" "$WORK/play.png" && probe "$WORK/play.png" white "$1" && ((PROBED[0] >= $2)); }
 hold_key_until "$MAIN" Return 10 white_in "$(icon_at 0)" 1 || fail "Enter started no game"
 # The ship blinks while it is protected, so it shows in some screenshots

@@ -11,11 +11,9 @@ start_x 1920x1080
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# The title line: light cyan text in its box at 20,489 of 920 x 36.
-TITLE_LINE="colour 90,245,255 920x36+20+489"
 # The splash has drawn its title line; a screenshot of it is in FILE.
 splash_drawn() {
-  screenshot "$SPLASH" "$1" 2>/dev/null && probe "$1" $TITLE_LINE && read -r _ count <<<"${PROBED[0]}" &&
+  screenshot "$SPLASH" "$1" 2>/dev/null && probe "$1" $SPLASH_TITLE_LINE && read -r _ count <<<"${PROBED[0]}" &&
     ((count > 300))
 }
 
@@ -49,7 +47,7 @@ window_geometry "$SPLASH"
 poll 5 splash_drawn "$WORK/splash.png" || true  # the checks below say what is missing
 
 # The title line, centred in its box; the last column of the picture black.
-probe "$WORK/splash.png" $TITLE_LINE lit 1x540+959+0
+probe "$WORK/splash.png" $SPLASH_TITLE_LINE lit 1x540+959+0
 read -r box count <<<"${PROBED[0]}"
 [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "no title line in the splash"
 read -r tw th tx ty <<<"${BASH_REMATCH[*]:1}"

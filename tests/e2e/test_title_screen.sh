@@ -17,11 +17,7 @@ status=0
 
 start_x 1920x1080
 start_game_window
-# A Gravlith drifting over the title hides a point for a moment: the title
-# has to show whole in one screenshot at least; the last one taken says what
-# is missing when none does.
-title_whole() { [[ ${PROBED[0]} == ok ]] || fail "window: ${PROBED[0]}"; }
-expect_window "$TITLE_WAIT" "$MAIN" "figure title 0 1" title_whole
+expect_title "$MAIN" window
 
 # The scaled title has been presented: the window has its new size, the
 # title is where the scaled picture puts it, and both bars are black.

@@ -29,11 +29,6 @@ make_prefix() {
   "$WINE_BIN/wineserver" -p
 }
 
-# Whether pixel x,y of a window shows this colour "R,G,B".
-window_pixel_is() {
-  screenshot "$1" "$WORK/probe.png" && probe "$WORK/probe.png" pixel "$2,$3" && [[ ${PROBED[0]} == "$4" ]]
-}
-
 # Whether a window has this geometry: X Y W H.
 geometry_is() {
   window_geometry "$1" && [[ "$WIN_X $WIN_Y $WIN_W $WIN_H" == "$2 $3 $4 $5" ]]

@@ -11,7 +11,7 @@ source "$(dirname "$0")/../../e2e/lib_comforts.sh"
 
 capture_sound
 game_started() {
-  screenshot "$MAIN" "$WORK/play.png" && probe "$WORK/play.png" white 18x26+43+63 && ((PROBED[0] > 0))
+  screenshot "$MAIN" "$WORK/play.png" && probe "$WORK/play.png" white "$(icon_at 0)" && ((PROBED[0] > 0))
 }
 
 start_x 1920x1080

@@ -28,7 +28,7 @@ set_pads() {
 }
 
 # The pure white of the three lives icons at the top left.
-ICONS="white 18x26+43+63 white 18x26+67+63 white 18x26+91+63"
+ICONS="white $(icon_at 0) white $(icon_at 1) white $(icon_at 2)"
 # A game runs: three lives icons.
 lives_shown() {
   screenshot "$MAIN" "$WORK/play.png" && probe "$WORK/play.png" $ICONS &&

@@ -25,13 +25,9 @@ laser_after() {
 # A game runs: the ship at the centre and the first lives icon at the top
 # left, which the title screen does not have.
 game_started() {
-  screenshot "$MAIN" "$WORK/play.png" && probe "$WORK/play.png" lit 40x40+492+362 white 18x26+43+63 &&
+  screenshot "$MAIN" "$WORK/play.png" && probe "$WORK/play.png" lit 40x40+492+362 white "$(icon_at 0)" &&
     ((PROBED[0] > 20 && PROBED[1] > 0))
 }
-title_whole() { [[ ${PROBED[0]} == ok ]] || fail "window: ${PROBED[0]}"; }
-# The title in full screen: 1920 x 1080 takes the picture at 1080 / 768 =
-# 1.40625, between bars of 240 px.
-FULL_SCREEN_PROBES=$(letterbox_probes title 240 1.40625 1920 1080)
 
 "$LAB" run --seed 5 --frames 120 --png "$WORK/lab.png" >/dev/null
 check_figure "$WORK/lab.png" title 0 1 "lab picture"
@@ -44,9 +40,9 @@ make_prefix
 start_game_splash
 poll 10 geometry_is "$SPLASH" 480 270 960 540 ||
   fail "splash at $WIN_X,$WIN_Y size ${WIN_W}x$WIN_H, not 960 x 540 at 480,270"
-# The title line in its colour, in the label's box 20..940 x 489..525.
+# The title line in its colour, in the label's box.
 screenshot "$SPLASH" "$WORK/splash.png"
-probe "$WORK/splash.png" colour 90,245,255 920x36+20+489
+probe "$WORK/splash.png" $SPLASH_TITLE_LINE
 read -r _ count <<<"${PROBED[0]}"
 ((count > 100)) || fail "splash: the title line has $count pixels of its colour"
 
@@ -55,9 +51,7 @@ MAIN=$(wait_window "$MAIN_NAME" 15) || fail "the game window did not appear"
 window_geometry "$MAIN"
 [[ "$WIN_W $WIN_H" == "1024 768" ]] || fail "client area ${WIN_W}x$WIN_H, not 1024 x 768"
 focus_window "$MAIN"
-# A Gravlith drifting over the title can hide a point for a moment: the
-# title is looked at until it shows whole.
-expect_window "$TITLE_WAIT" "$MAIN" "figure title 0 1" title_whole
+expect_title "$MAIN" window
 
 poll 10 sound_grows_past 4096 || fail "no sound reached $SOUND"
 [[ $(head -c 44 "$SOUND" | od -An -v -t x1 | tr -d ' \n') =~ ^52494646........57415645666d742010000000010001002256000044ac000002001000 ]] ||
@@ -79,7 +73,7 @@ start_game_splash
 press_key "$SPLASH" alt+F4 || fail "the splash went by its timer before Alt+F4 could close it"
 MAIN=$(wait_window "$MAIN_NAME" 15) || fail "closing the splash: the game window did not follow"
 focus_window "$MAIN"
-poll 10 window_pixel_is "$MAIN" 332 220 255,255,255 || fail "no driver: the title screen did not appear"
+expect_title "$MAIN" "no driver, the title screen"
 window_geometry "$MAIN"
 framed="$WIN_X $WIN_Y $WIN_W $WIN_H"
 
@@ -88,7 +82,7 @@ framed="$WIN_X $WIN_Y $WIN_W $WIN_H"
 to_full_screen() {
   local key=$1
   hold_key_until "$MAIN" "$key" 10 geometry_is "$MAIN" 0 0 1920 1080 || fail "$key: the window is $WIN_X,$WIN_Y ${WIN_W}x$WIN_H"
-  expect_window 10 "$MAIN" "$FULL_SCREEN_PROBES" letterboxed "$key full screen"
+  expect_window 10 "$MAIN" "$FULL_SCREEN_TITLE_PROBES" letterboxed "$key full screen"
 }
 # Each key switches there and back; Esc then ends the game from full screen.
 for key in F11 alt+Return; do
