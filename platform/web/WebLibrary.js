@@ -1,5 +1,9 @@
-// The program's calls into the page: each hands its arguments to the page's
-// own script (page.js), which owns the canvas and the sound.
+// The program's calls into the page. Each hands its arguments to one of the
+// page's scripts: page.js (the canvas, the splash and end screens, the focus,
+// the pictures' decoding and the sound), TouchButtons.js (the touch screen's
+// buttons) or Gamepads.js (the game controllers); only the title is set
+// here, on the document. The decoding and the sound call back into the
+// program.
 mergeInto(LibraryManager.library, {
   GravlithsWebClientWidth: function () {
     return GravlithsPage.clientWidth();

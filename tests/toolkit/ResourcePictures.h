@@ -28,7 +28,11 @@ inline TBytes ReadResource(const std::string& Name) {
 }
 
 // The splash pictures of the fuzz corpus (tests/fuzz), by file name, in
-// order: valid ones of every kind and inputs that once broke something.
+// order: the seeds tests/fuzz/make_picture_seeds.py writes (small valid
+// pictures of every colour type and bit depth, some interlaced, two at the
+// side limit and one of a single pixel; three the splash refuses: cut short,
+// damaged and too wide), and whatever scripts/fuzz.sh has since merged in
+// for reaching new code.
 inline std::vector<std::pair<std::string, TBytes>> CorpusPictures() {
   const std::filesystem::path Folder = std::filesystem::path(GRAVLITHS_SOURCE_DIR) / "tests/fuzz/corpus/splash-picture";
   std::vector<std::pair<std::string, TBytes>> Pictures;

@@ -4,7 +4,7 @@
 // call (the program calls once per animation frame). Only pads in the
 // browser's standard layout are read; a pad in any other is left alone
 // rather than guessed at. What the standard layout's buttons mean to the
-// game is the program's to say (WebGamepads.h).
+// game is the program's to say (StandardPad.h).
 var GravlithsGamepads = (function () {
   var StandardButtons = 17;  // the standard layout's buttons, 0 to 16
   var RightTrigger = 7;
