@@ -10,30 +10,31 @@ add_link_options(-static)
 # byte for byte.
 add_link_options(-Wl,--no-insert-timestamp)
 
-# Test executables run under Wine, in a prefix of this build's own.
-set(GRAVLITHS_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine CACHE PATH "Wine prefix the tests run in")
-set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-run.sh ${GRAVLITHS_WINE_PREFIX})
-# The tests are listed when CTest runs, in the prefix the build makes once,
-# so that listing them waits for no prefix being made.
-set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
-add_custom_command(OUTPUT ${GRAVLITHS_WINE_PREFIX}/system.reg
-                   COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} cmd /c exit
-                   COMMENT "Making the Wine prefix the tests run in")
-add_custom_target(gravliths-wine-prefix ALL DEPENDS ${GRAVLITHS_WINE_PREFIX}/system.reg)
-
-# Debian ships GoogleTest's sources but no mingw build of it.
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-
 # The Win32 backend: windows and messages, GDI, winmm, and pictures decoded
 # by the system's imaging component.
 gravliths_sources(WIN32_SOURCES platform/win32)
 add_library(gravliths_win32 STATIC ${WIN32_SOURCES})
 target_link_libraries(gravliths_win32 PUBLIC gravliths_platform_shared user32 gdi32 winmm windowscodecs ole32 uuid)
 
-enable_testing()
-add_subdirectory(tests)
+if(GRAVLITHS_TESTS)
+  # Test executables run under Wine, in a prefix of this build's own.
+  set(GRAVLITHS_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine CACHE PATH "Wine prefix the tests run in")
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-run.sh ${GRAVLITHS_WINE_PREFIX})
+  # The tests are listed when CTest runs, in the prefix the build makes once,
+  # so that listing them waits for no prefix being made.
+  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+  add_custom_command(OUTPUT ${GRAVLITHS_WINE_PREFIX}/system.reg
+                     COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} cmd /c exit
+                     COMMENT "Making the Wine prefix the tests run in")
+  add_custom_target(gravliths-wine-prefix ALL DEPENDS ${GRAVLITHS_WINE_PREFIX}/system.reg)
+
+  # Debian ships GoogleTest's sources but no mingw build of it.
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  enable_testing()
+  add_subdirectory(tests)
+endif()
 
 # The program's resources: the icon in seven sizes, the raw-data resources
 # (the splash picture) as RCDATA, the version information and the manifest

@@ -9,12 +9,12 @@ set -euo pipefail
 
 play_packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-gfx-dev libfontconfig-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core
   libpng-dev libasound2-dev
-  libgtest-dev libbenchmark-dev
 )
 test_packages=(
   "${play_packages[@]}"
+  libgtest-dev libbenchmark-dev libsdl2-gfx-dev
   clang-14 libfuzzer-14-dev
   xvfb xdotool x11-utils x11-apps imagemagick openbox wmctrl
   desktop-file-utils appstream python3

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game and starts it.
+# Builds the game, without the tests and benchmarks, and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh play
-cmake --preset release >/dev/null
-cmake --build --preset release --target gravliths
-exec build/release/gravliths
+cmake --preset play >/dev/null
+cmake --build --preset play --target gravliths
+exec build/play/gravliths
