@@ -6,18 +6,52 @@
 # one after the other; the release is made only when both give the same
 # bytes, and otherwise the files that differ are named (and shown by
 # diffoscope, where it is installed) and the exit status is 1.
-# Uncommitted changes are not part of a release.
+# Uncommitted changes are not part of a release. DIST, relative to the
+# folder the command is run in, is new or holds only files a release writes,
+# which the new release replaces; any other folder is refused before anything
+# is built, with exit status 2.
 # Usage: scripts/release.sh [DIST]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-ROOT=$PWD
-DIST=$(realpath -m "${1:-dist}")
+ROOT=$(realpath "$(dirname "$0")/..")
+if [[ $# -gt 1 || ${1-x} == "" ]]; then
+  echo "usage: scripts/release.sh [DIST]" >&2
+  exit 2
+fi
+DIST=$(realpath -m -- "${1:-$ROOT/dist}")
+cd "$ROOT"
 JOBS=${JOBS:-$(nproc)}
 
 fail() {
   echo "release.sh: $*" >&2
   exit 1
 }
+
+# The names of the files a release writes, of any version.
+RELEASE_FILE='^(gravliths_[0-9.]+_amd64\.deb|Gravliths-[0-9.]+-(win64\.zip|win64\.exe|web\.zip)|gravliths-[0-9.]+\.tar\.gz|SHA256SUMS)$'
+
+# Refuses DIST, with exit status 2, unless it is new or a folder of nothing
+# but files a release writes: a release never removes anything else. Sets
+# EARLIER to those files.
+check_dist() {
+  EARLIER=()
+  [[ -e $DIST || -L $DIST ]] || return 0
+  if [[ ! -d $DIST || ! -r $DIST || ! -x $DIST ]]; then
+    echo "release.sh: $DIST is not a folder that can be read" >&2
+    exit 2
+  fi
+  local entry entries
+  shopt -s dotglob nullglob
+  entries=("$DIST"/*)
+  shopt -u dotglob nullglob
+  for entry in "${entries[@]}"; do
+    if [[ ! ${entry##*/} =~ $RELEASE_FILE || -L $entry || ! -f $entry ]]; then
+      echo "release.sh: $DIST holds ${entry##*/}, which no release writes; give a new folder or one of a release's files only" >&2
+      exit 2
+    fi
+    EARLIER+=("$entry")
+  done
+}
+check_dist
 
 scripts/install-deps.sh test
 
@@ -74,8 +108,10 @@ if ! cmp -s "$SCRATCH/first-files/SHA256SUMS" "$SCRATCH/second-files/SHA256SUMS"
   fail "the builds are not reproducible"
 fi
 
-rm -rf "$DIST"
-mkdir -p "$(dirname "$DIST")"
-mv "$SCRATCH/first-files" "$DIST" || fail "cannot write $DIST"
+# The folder is checked again: it may have changed during the builds.
+check_dist
+mkdir -p "$DIST" || fail "cannot make $DIST"
+[[ ${#EARLIER[@]} -eq 0 ]] || rm -f -- "${EARLIER[@]}" || fail "cannot remove the earlier release from $DIST"
+mv "$SCRATCH"/first-files/* "$DIST"/ || fail "cannot write $DIST"
 echo "release.sh: Gravliths $VERSION of commit $COMMIT, built twice alike, in $DIST:"
 cat "$DIST/SHA256SUMS"
