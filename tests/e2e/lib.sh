@@ -220,9 +220,10 @@ mapped_as() { xwininfo -id "$1" 2>/dev/null | grep -q "Map State: $2"; }
 # A window manager has taken over the screen.
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
-# Screenshot of a window into a PNG file.
+# Screenshot of a window into a PNG file; false after 10 s, as ImageMagick
+# can wait for good on a window that went away while it was read.
 screenshot() {
-  import -window "$1" "$2"
+  timeout 10 import -window "$1" "$2"
 }
 
 # Answers probes of one PNG in one process and sets PROBED to the answers, in
