@@ -119,9 +119,11 @@ void TForm1::PollInput() {
   const TPadKeys Pads = PadKeysOf(FPlatform.Gamepads());
   if (FMuteKey.Pressed(FPlatform.IsKeyDown(vkM))) FWaveStream.FMuted = !FWaveStream.FMuted;
   const bool WasPaused = FPaused;
-  if (FPauseKey.Pressed(FPlatform.IsKeyDown(vkP) || FPlatform.IsKeyDown(vkPause) || Pads.Pause) &&
-      FWorld.IsPlaying())
-    SetPaused(!FPaused);
+  // A touch player has no P: a tap beside the buttons continues a paused
+  // game as P does, but pauses none, being the start key as well.
+  const bool TapContinues = FPaused && FPlatform.IsScreenTouched();
+  const bool PauseDown = FPlatform.IsKeyDown(vkP) || FPlatform.IsKeyDown(vkPause) || Pads.Pause || TapContinues;
+  if (FPauseKey.Pressed(PauseDown) && FWorld.IsPlaying()) SetPaused(!FPaused);
   if (FPaused) return;
   for (const TKeyBinding& Binding : KeyTable) {
     bool Down = Pads.*Binding.Pad;

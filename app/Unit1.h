@@ -71,6 +71,6 @@ private:
   std::optional<uint64_t> FSeed;
   bool FCreated = false;
   bool FPaused = false;
-  TKeyPress FPauseKey;  // P, Pause, a controller's Start or Back
+  TKeyPress FPauseKey;  // P, Pause, a controller's Start or Back; a tap while paused
   TKeyPress FMuteKey;   // M
 };

@@ -95,6 +95,11 @@ public:
   // (platform/shared/AltEnterFilter.h). Asking changes nothing.
   virtual bool IsKeyDown(int VirtualKey) = 0;
 
+  // Whether a finger rests on a touch screen beside its buttons, the touch
+  // player's start key and the one that continues a paused game; never
+  // where the game is not played by touch. Asking changes nothing.
+  virtual bool IsScreenTouched() { return false; }
+
   // The game controllers connected now, as the last event poll left them;
   // none on a backend that does not read controllers.
   virtual std::span<const TGamepadState> Gamepads() { return {}; }

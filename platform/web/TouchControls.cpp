@@ -1,7 +1,9 @@
 #include "platform/web/TouchControls.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "platform/VirtualKeys.h"
 #include "render/Presentation.h"
@@ -43,6 +45,14 @@ TTouchButtonRects TouchButtonLayout(int Width, int Height) {
   Buttons[tbFire] = At(Right - Size, Top);
   Buttons[tbHyperspace] = At(Right - Size, Top - Gap - Size);
   return Buttons;
+}
+
+int StagePixel(double PagePixel, double Scale) {
+  const double Pixel = std::nearbyint(PagePixel * Scale);
+  if (std::isnan(Pixel)) return 0;
+  // Both ends of an int's range are whole numbers a double holds exactly.
+  constexpr double Lowest = std::numeric_limits<int>::min(), Highest = std::numeric_limits<int>::max();
+  return static_cast<int>(std::clamp(Pixel, Lowest, Highest));
 }
 
 void TTouchControls::Arrange(int Width, int Height) {
@@ -92,10 +102,13 @@ bool TTouchControls::IsHeld(TTouchButton Button) const {
                      [Button](const TFinger& F) { return F.Down && F.Holds == Button; });
 }
 
+bool TTouchControls::StartHeld() const {
+  return std::any_of(FFingers.begin(), FFingers.end(),
+                     [](const TFinger& F) { return F.Down && F.Holds == StartFinger; });
+}
+
 bool TTouchControls::IsDown(int VirtualKey) const {
-  if (VirtualKey == StartKey)
-    return std::any_of(FFingers.begin(), FFingers.end(),
-                       [](const TFinger& F) { return F.Down && F.Holds == StartFinger; });
+  if (VirtualKey == StartKey) return StartHeld();
   for (int Button = 0; Button < TouchButtonCount; ++Button)
     if (ButtonKeys[Button] == VirtualKey && IsHeld(static_cast<TTouchButton>(Button))) return true;
   return false;

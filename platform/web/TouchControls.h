@@ -15,6 +15,11 @@ using TTouchButtonRects = std::array<TRect, TouchButtonCount>;
 // over the picture's lower corners.
 TTouchButtonRects TouchButtonLayout(int Width, int Height);
 
+// A finger's coordinate in page pixels, as the browser gives it, times the
+// device pixels to a page pixel: the nearest device pixel, held within the
+// range of an int; 0 where the product is no number.
+int StagePixel(double PagePixel, double Scale);
+
 // The fingers on a touch screen as the keys they hold, for the game to poll
 // like a keyboard's: a finger that lands on a button holds that button's key
 // (Left, Right, Up, Space, Shift) for as long as it stays on a button, the
@@ -38,6 +43,8 @@ public:
 
   bool IsDown(int VirtualKey) const;
   bool IsHeld(TTouchButton Button) const;
+  // Whether a finger that landed beside the buttons is down: Enter's.
+  bool StartHeld() const;
 
   // Shown once the screen has been touched, hidden once a key is pressed.
   void Show(bool Shown) { FShown = Shown; }

@@ -145,8 +145,7 @@ EM_BOOL TWebPlatform::OnTouch(int Type, const EmscriptenTouchEvent* Event, void*
   for (int I = 0; I < Event->numTouches; ++I) {
     const EmscriptenTouchPoint& Point = Event->touches[I];
     if (!Point.isChanged) continue;
-    const int X = static_cast<int>(std::nearbyint(Point.targetX * ScaleX));
-    const int Y = static_cast<int>(std::nearbyint(Point.targetY * ScaleY));
+    const int X = StagePixel(Point.targetX, ScaleX), Y = StagePixel(Point.targetY, ScaleY);
     switch (Type) {
       case EMSCRIPTEN_EVENT_TOUCHSTART: Touch.Press(Point.identifier, X, Y); break;
       case EMSCRIPTEN_EVENT_TOUCHMOVE: Touch.Move(Point.identifier, X, Y); break;

@@ -33,6 +33,7 @@ public:
   // A page has no folder of its own to read files from.
   std::string ExecutableFolder() override { return {}; }
   bool IsKeyDown(int VirtualKey) override { return FKeys.IsDown(VirtualKey) || FTouch.IsDown(VirtualKey); }
+  bool IsScreenTouched() override { return FTouch.StartHeld(); }
   std::span<const TGamepadState> Gamepads() override { return FGamepads.Read(); }
   TWaveDevice& WaveDevice() override { return FWaveDevice.Queue(); }
   bool DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) override;

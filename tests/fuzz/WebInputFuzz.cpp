@@ -1,8 +1,10 @@
 // The browser backend's input mapping, built natively: a line per event, its
 // fields apart by tabs, as the page hands them over. Keys: "down", key,
 // code; "up", key, code. Touches: "stage", width, height (the stage the
-// buttons are laid out on); "touchstart", finger, x, y; "touchmove", finger,
-// x, y; "touchend", finger. Game controllers: "pad", pressed buttons, stick
+// buttons are laid out on); "scale", x, y (the stage's device pixels to a
+// page pixel, 1 until told); "touchstart", finger, x, y; "touchmove",
+// finger, x, y, in page pixels, any numbers; "touchend", finger. Game
+// controllers: "pad", pressed buttons, stick
 // x, stick y, trigger. And "blur", the page losing the focus. Each kind of
 // event is one entry of Events below.
 #include <algorithm>
@@ -27,6 +29,7 @@ constexpr int PageButtons = 17;
 struct TWebInput {
   TKeyStates Keys;
   TTouchControls Touch;
+  double ScaleX = 1, ScaleY = 1;
 };
 
 using TFields = std::vector<std::string>;
@@ -72,14 +75,32 @@ void Stage(TWebInput& Input, const TFields& Event) {
   if (Numbers(Event, 1, Size)) Input.Touch.Arrange(Size[0], Size[1]);
 }
 
+void Scale(TWebInput& Input, const TFields& Event) {
+  double Scale[2];
+  if (!Numbers(Event, 1, Scale)) return;
+  Input.ScaleX = Scale[0];
+  Input.ScaleY = Scale[1];
+}
+
+// A finger's id and where it is in page pixels, as the stage's pixels.
+bool Finger(const TWebInput& Input, const TFields& Event, int& Id, int& X, int& Y) {
+  int Ids[1];
+  double At[2];
+  if (!Numbers(Event, 1, Ids) || !Numbers(Event, 2, At)) return false;
+  Id = Ids[0];
+  X = StagePixel(At[0], Input.ScaleX);
+  Y = StagePixel(At[1], Input.ScaleY);
+  return true;
+}
+
 void TouchStart(TWebInput& Input, const TFields& Event) {
-  int Finger[3];
-  if (Numbers(Event, 1, Finger)) Input.Touch.Press(Finger[0], Finger[1], Finger[2]);
+  int Id, X, Y;
+  if (Finger(Input, Event, Id, X, Y)) Input.Touch.Press(Id, X, Y);
 }
 
 void TouchMove(TWebInput& Input, const TFields& Event) {
-  int Finger[3];
-  if (Numbers(Event, 1, Finger)) Input.Touch.Move(Finger[0], Finger[1], Finger[2]);
+  int Id, X, Y;
+  if (Finger(Input, Event, Id, X, Y)) Input.Touch.Move(Id, X, Y);
 }
 
 void TouchEnd(TWebInput& Input, const TFields& Event) {
@@ -109,9 +130,9 @@ struct TEventKind {
 };
 
 constexpr TEventKind Events[] = {
-    {"down", 3, KeyDown},           {"up", 3, KeyUp},           {"stage", 3, Stage},
-    {"touchstart", 4, TouchStart},  {"touchmove", 4, TouchMove}, {"touchend", 2, TouchEnd},
-    {"pad", 5, Pad},                {"blur", 1, Blur},
+    {"down", 3, KeyDown},       {"up", 3, KeyUp},               {"stage", 3, Stage},
+    {"scale", 3, Scale},        {"touchstart", 4, TouchStart},  {"touchmove", 4, TouchMove},
+    {"touchend", 2, TouchEnd},  {"pad", 5, Pad},                {"blur", 1, Blur},
 };
 
 }  // namespace

@@ -19,17 +19,24 @@ constexpr double FrameSeconds = 1.0 / 64;  // a binary fraction: sums of it are 
 struct TPauseShell : THeadlessForm {
   TPauseShell() { Create(); }
 
-  // One frame FrameSeconds after the last, with exactly these keys and pads down.
-  void Frame(std::initializer_list<int> Keys = {}, std::vector<TGamepadState> Pads = {}) {
+  // One frame FrameSeconds after the last, with exactly these keys and pads
+  // down, and a finger on the touch screen or none.
+  void Frame(const std::vector<int>& Keys = {}, std::vector<TGamepadState> Pads = {}, bool Touched = false) {
     Platform.ReleaseAllKeys();
     for (int Key : Keys) Platform.SetKey(Key, true);
     Platform.SetGamepads(std::move(Pads));
+    Platform.SetScreenTouched(Touched);
     Platform.AdvanceSeconds(FrameSeconds);
     bool Done = true;
     Application.OnIdle(Done);
   }
   void Frames(int Count, std::initializer_list<int> Keys = {}) {
     for (int I = 0; I < Count; ++I) Frame(Keys);
+  }
+  // A frame with a finger beside the touch buttons, which holds Enter too.
+  void Touched(std::vector<int> Keys = {}) {
+    Keys.push_back(vkReturn);
+    Frame(Keys, {}, true);
   }
 
   void StartGame() {
@@ -230,6 +237,51 @@ TEST(Pause, LosingTheFocusPausesAGameInPlayAndRegainingItDoesNotResume) {
   const double Paused = S.GameTime();
   S.Frame();
   EXPECT_EQ(S.GameTime(), Paused);
+}
+
+// The touch player's P: a tap beside the buttons continues a game paused by
+// any means, once per tap, and never pauses one; keys keep their rules.
+TEST(Pause, ATapContinuesAPausedGameAndPausesNone) {
+  TPauseShell S;
+  S.StartGame();
+  for (int I = 0; I < 3; ++I) {
+    S.Touched();
+    S.Frame();
+  }
+  EXPECT_FALSE(S.Paused()) << "taps in play";
+
+  S.Frame({vkP});
+  S.Frame({vkReturn});
+  EXPECT_TRUE(S.Paused()) << "Enter from the keyboard";
+  const double Paused = S.GameTime();
+  S.Touched();
+  EXPECT_FALSE(S.Paused());
+  EXPECT_FALSE(S.Form->FWaveStream.FVoicesHeld);
+  EXPECT_EQ(S.GameTime(), Paused + FrameSeconds);
+  S.Touched();
+  S.Touched();
+  EXPECT_FALSE(S.Paused()) << "the finger left down";
+
+  // A finger that rests through the pause continues only once lifted and
+  // put down again.
+  S.Touched({vkP});
+  ASSERT_TRUE(S.Paused());
+  S.Touched();
+  S.Touched();
+  EXPECT_TRUE(S.Paused()) << "a resting finger";
+  S.Frame();
+  S.Touched();
+  EXPECT_FALSE(S.Paused());
+
+  // Hidden and shown again, as when the player switches apps.
+  S.Frame();
+  S.Window->SetFocus(false);
+  S.Frame();
+  ASSERT_TRUE(S.Paused());
+  S.Window->SetFocus(true);
+  S.Frame();
+  S.Touched();
+  EXPECT_FALSE(S.Paused());
 }
 
 TEST(Pause, EscQuitsWhilePaused) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/VirtualKeys.h"
 #include "platform/web/TouchControls.h"
 #include "render/Presentation.h"
@@ -60,6 +62,26 @@ TEST(TouchControlsTest, AStageOfNoSizeHasButtonsOfNone) {
     }
 }
 
+// Page pixels to device pixels, whatever numbers the browser hands over.
+TEST(TouchControlsTest, StagePixelsAreTheNearestWithinTheRangeOfAnInt) {
+  constexpr double Inf = std::numeric_limits<double>::infinity(), NaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr int Lowest = std::numeric_limits<int>::min(), Highest = std::numeric_limits<int>::max();
+  const struct {
+    double Page, Scale;
+    int Pixel;
+  } Cases[] = {
+      // the nearest device pixel, halves to the even one
+      {400.3, 2, 801}, {12.25, 2, 24}, {12.75, 2, 26}, {-3.5, 1.5, -5},
+      // the ends of an int's range, and beyond them
+      {2147483647.4, 1, Highest}, {-2147483648.4, 1, Lowest}, {2147483648, 1, Highest},
+      {1e300, 1e10, Highest}, {-1e300, 3, Lowest}, {Inf, 1, Highest}, {-Inf, 2, Lowest},
+      // no number
+      {NaN, 1, 0}, {5, NaN, 0}, {0, Inf, 0},
+  };
+  for (const auto& Case : Cases)
+    EXPECT_EQ(StagePixel(Case.Page, Case.Scale), Case.Pixel) << Case.Page << " x " << Case.Scale;
+}
+
 class TouchFixture : public testing::Test {
 protected:
   void SetUp() override { Touch.Arrange(1600, 768); }
@@ -89,6 +111,7 @@ TEST_F(TouchFixture, EachButtonHoldsItsKeyAndNothingElse) {
     Press(7, static_cast<TTouchButton>(Button));
     EXPECT_EQ(KeysDown(), Bit(ButtonKeys[Button])) << Button;
     EXPECT_TRUE(Touch.IsHeld(static_cast<TTouchButton>(Button)));
+    EXPECT_FALSE(Touch.StartHeld());
     EXPECT_TRUE(Touch.Lift(7));
     EXPECT_EQ(KeysDown(), 0u);
   }
@@ -99,9 +122,11 @@ TEST_F(TouchFixture, AFingerBesideTheButtonsHoldsTheStartKeyEvenOnceItSlidesOnto
   EXPECT_EQ(KeysDown(), Bit(vkReturn));
   Touch.Move(1, X(tbFire), Y(tbFire));
   EXPECT_EQ(KeysDown(), Bit(vkReturn));
+  EXPECT_TRUE(Touch.StartHeld());
   EXPECT_FALSE(Touch.IsHeld(tbFire));
   EXPECT_TRUE(Touch.Lift(1));
   EXPECT_EQ(KeysDown(), 0u);
+  EXPECT_FALSE(Touch.StartHeld());
 }
 
 TEST_F(TouchFixture, SeveralFingersHoldTheirKeysTogether) {

@@ -1,7 +1,9 @@
 """The browser program played by touch in Chromium with a touch screen
-emulated, on a stage wide enough for the buttons to lie in the margins: the
-buttons drawn before any key, a tap closing the splash and one starting a
-game, one finger turning while another fires (the ship turns, a shot flies),
+emulated, on a stage wide enough for the buttons to lie in the margins: in a
+browser that wants a gesture before sound, a tap is one; the buttons drawn
+before any key, a tap closing the splash and one starting a game, one finger
+turning while another fires (the ship turns, a shot flies), the game paused
+by the window losing the focus or the tab hidden and a tap continuing it,
 and the buttons gone once a key is pressed; not one complaint from the page.
 
 usage: test_touch.py SITE_FOLDER GRAVLITHS_LAB"""
@@ -10,7 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "toolkit"))
-from test_browser import LETTER_X, Stage, run_checks, run_test, set_stage  # noqa: E402
+from picture import Failure  # noqa: E402
+from test_browser import LETTER_X, SOUND_TAP, Stage, run_checks, run_test, set_stage  # noqa: E402
 
 STAGE_WIDTH, STAGE_HEIGHT = 1600, 768
 # The buttons' centres on that stage, by the layout of TouchControls: the
@@ -63,14 +66,31 @@ def shows_colour(picture, colour):
             return at >= 0
 
 
-async def check_touch(browser, server, reference):
-    page = await browser.open_page("about:blank", STAGE_WIDTH, 900)
+async def open_touch_game(browser, server, before_load=""):
+    """The game's page on the emulated touch screen, its stage of
+    STAGE_WIDTH x STAGE_HEIGHT."""
+    page = await browser.open_page("about:blank", STAGE_WIDTH, 900, before_load)
     await page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
     await page.navigate(server.url)
     await page.wait_for("the page to load", lambda: page.evaluate("document.readyState === 'complete'"))
     await set_stage(page, STAGE_WIDTH, STAGE_HEIGHT)
-    stage = Stage(page, STAGE_WIDTH)
-    fingers = Fingers(page)
+    return page, Stage(page, STAGE_WIDTH), Fingers(page)
+
+
+async def check_touch_sound(browser, server, reference):
+    """The sound the game asked for before any gesture comes with the first
+    tap, on a button that does nothing on the title screen."""
+    page, stage, fingers = await open_touch_game(browser, server, SOUND_TAP)
+    await page.wait_for("the title screen once the splash's time is up", lambda: stage.title_matches(reference))
+    if await page.evaluate("soundTap.contexts.length") != 0:
+        raise Failure("sound was made before any touch")
+    await fingers.tap(1, TURN_LEFT)
+    await page.wait_for("sound after the first tap", lambda: page.evaluate(
+        "soundTap.contexts.length === 1 && soundTap.contexts[0].state === 'running' && soundTap.blocks.length > 0"))
+
+
+async def check_touch(browser, server, reference):
+    page, stage, fingers = await open_touch_game(browser, server)
 
     # A tap on a button closes the splash; one beside them would also start
     # a game if it came once the splash's time had run out.
@@ -102,6 +122,25 @@ async def check_touch(browser, server, reference):
     await page.wait_for("the ship to go on turning", lambda: ship_turned_from(ship_after_shot))
     await fingers.lift(1)
 
+    # The window losing the focus, or the tab hidden as when the player
+    # switches apps, pauses; a tap beside the buttons continues.
+    async def blur():
+        await page.evaluate("window.dispatchEvent(new FocusEvent('blur'))")
+
+    async def hide_and_show():
+        await page.hide()
+        await page.wait_for("the tab to be hidden", lambda: page.evaluate("document.hidden"))
+        await page.show()
+        await page.wait_for("the tab to be shown again", lambda: page.evaluate("!document.hidden"))
+    for what, pause in (("the window lost the focus", blur), ("the tab came back", hide_and_show)):
+        await pause()
+        await page.wait_for("the pause notice once %s" % what, stage.notice_shown)
+        if await stage.moving():
+            raise Failure("the game went on before a tap once %s" % what)
+        await fingers.tap(1, PLAYFIELD)
+        await page.wait_for("the notice to go after a tap once %s" % what, stage.notice_gone)
+        await page.wait_for("the game to go on after the tap once %s" % what, stage.moving)
+
     async def buttons_gone():
         return not any(await margins_lit(page))
     await page.press(*LETTER_X)
@@ -109,4 +148,6 @@ async def check_touch(browser, server, reference):
 
 
 if __name__ == "__main__":
-    run_test("touch test", run_checks("chromium", *sys.argv[1:3], (({}, (check_touch,)),)))
+    # A browser without autoplay, whose pages make sound only after a gesture.
+    checks = (({"autoplay": False}, (check_touch_sound, check_touch)),)
+    run_test("touch test", run_checks("chromium", *sys.argv[1:3], checks))

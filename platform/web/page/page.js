@@ -177,7 +177,7 @@ var GravlithsPage = (function () {
 
   // Sound: one context for the page's life, suspended while the page is
   // hidden or nothing plays. A browser that wants a gesture before sound
-  // gets the context made at the first key or click.
+  // gets the context made at the first key, click or tap.
   var BlocksAhead = 2;  // the worklet's cushion against a busy main thread
   var audio = { context: null, ready: null, node: null, playing: false, pull: null, blockSamples: 0 };
 
@@ -269,8 +269,11 @@ var GravlithsPage = (function () {
       resumeSound();
     }
   }
+  // The touch controls take the fingers' events for their own, so that no
+  // click follows a tap: the end of a touch is a gesture by itself.
   window.addEventListener('keydown', gesture, true);
   window.addEventListener('mousedown', gesture, true);
+  window.addEventListener('touchend', gesture, true);
   document.addEventListener('visibilitychange', function () {
     if (!audio.context) return;
     if (document.hidden) suspendSound();
