@@ -54,6 +54,16 @@ printf '\n0 left\n' >>"$WORK/wide.keys"
 # in a small address space, for a short run.
 (ulimit -v 300000 && "$LAB" run --seed 1 --frames 10 --keys <(seq 0 1000000000000 | sed 's/$/ left/')) \
   >/dev/null 2>"$WORK/err" || fail "an endless key file was not read as the frames need it: $(head -c 300 "$WORK/err")"
+# A run that fails leaves a picture that was there as it was, and leaves
+# none where there was none.
+printf '0 left\n5 bogus\n' >"$WORK/bad.keys"
+printf 'an earlier picture' >"$WORK/kept.png"
+for png in kept.png new.png; do
+  "$LAB" run --seed 1 --frames 10 --keys "$WORK/bad.keys" --png "$WORK/$png" >/dev/null 2>&1 &&
+    fail "a key file with an unknown key was run"
+done
+[[ $(cat "$WORK/kept.png") == "an earlier picture" ]] || fail "a failed run changed the picture that was there"
+[[ ! -e $WORK/new.png ]] || fail "a failed run left a picture behind"
 
 # Short of memory, the lab says so in one line and exits 2, from the smallest
 # address space it loads in up to one that it runs in; it never aborts.

@@ -1,6 +1,9 @@
 #include "tools/artwork/PngOut.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -43,11 +46,39 @@ std::string EncodePng(const TBitmap& Picture, const std::vector<uint8_t>& Alpha,
   return Problem;
 }
 
+// What a plain file held goes just before the picture is written; a device
+// or a pipe has nothing to empty.
+bool EmptyIfPlainFile(std::FILE* Out) {
+  struct stat Status {};
+  if (fstat(fileno(Out), &Status) != 0) return false;
+  return !S_ISREG(Status.st_mode) || ftruncate(fileno(Out), 0) == 0;
+}
+
 }  // namespace
 
+TPngFile::~TPngFile() {
+  FFile.reset();
+  if (!FMadeHere.empty()) std::remove(FMadeHere.c_str());
+}
+
 std::string TPngFile::Open(const std::string& File) {
-  FFile.reset(std::fopen(File.c_str(), "wb"));
-  return FFile ? "" : std::strerror(errno);
+  constexpr mode_t Permissions = 0666;  // narrowed by the umask, as for any new file
+  bool Made = true;
+  int Descriptor = open(File.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Permissions);
+  if (Descriptor < 0 && errno == EEXIST) {
+    Made = false;
+    Descriptor = open(File.c_str(), O_WRONLY | O_CLOEXEC);
+  }
+  if (Descriptor < 0) return std::strerror(errno);
+  FFile.reset(fdopen(Descriptor, "wb"));  // "wb" on a descriptor empties nothing
+  if (!FFile) {
+    const int Error = errno;
+    close(Descriptor);
+    if (Made) std::remove(File.c_str());
+    return std::strerror(Error);
+  }
+  if (Made) FMadeHere = File;
+  return {};
 }
 
 std::string TPngFile::Write(const TBitmap& Picture, const std::vector<uint8_t>& Alpha) {
@@ -56,7 +87,9 @@ std::string TPngFile::Write(const TBitmap& Picture, const std::vector<uint8_t>& 
   std::vector<uint8_t> Bytes;
   if (std::string Problem = EncodePng(Picture, Alpha, Bytes); !Problem.empty()) return Problem;
   std::FILE* Out = FFile.release();
-  const bool Written = std::fwrite(Bytes.data(), 1, Bytes.size(), Out) == Bytes.size() && std::fflush(Out) == 0;
+  FMadeHere.clear();
+  const bool Written = EmptyIfPlainFile(Out) &&
+                       std::fwrite(Bytes.data(), 1, Bytes.size(), Out) == Bytes.size() && std::fflush(Out) == 0;
   const int WriteError = errno;
   const bool Closed = std::fclose(Out) == 0;
   if (!Written) return std::strerror(WriteError);
