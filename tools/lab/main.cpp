@@ -17,8 +17,8 @@ constexpr const char* Usage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> Args(argv + 1, argv + argc);
   try {
+    const std::vector<std::string> Args(argv + 1, argv + argc);
     if (Args.empty()) throw TLabError(Usage);
     const std::vector<std::string> Rest(Args.begin() + 1, Args.end());
     if (Args[0] == "run") return LabRun(Rest);
