@@ -14,9 +14,12 @@ source "$(dirname "$0")/lib_wine.sh" "$APP/gravliths.exe" "$2"
 trap 'stop_wine; rm -rf "$APP"' EXIT
 export WINEDLLOVERRIDES="$WINE_SILENT_OVERRIDES;xinput1_4=n,b"
 
-if x86_64-w64-mingw32-objdump -p "$EXE" | grep -i "DLL Name: xinput"; then
-  fail "the program imports a controller DLL"
-fi
+# The program imports system DLLs only; the controllers' DLL is loaded when it runs.
+imports=$(x86_64-w64-mingw32-objdump -p "$EXE" | awk '/DLL Name:/ { print $3 }') || fail "cannot read the program's imports"
+[[ -n $imports ]] || fail "the program imports nothing"
+while read -r dll; do
+  [[ ${dll,,} =~ ^(gdi32|kernel32|msvcrt|ole32|user32|winmm)\.dll$ ]] || fail "the program imports $dll, which is no system DLL it needs"
+done <<<"$imports"
 
 # The pads plugged in, one line each: SLOT BUTTONS LEFT_X LEFT_Y RIGHT_TRIGGER
 # as XInput's fields give them; none at all unplugs every pad. The file is
