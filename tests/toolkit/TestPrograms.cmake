@@ -21,6 +21,14 @@ function(gravliths_test_program target)
   cmake_parse_arguments(PARSE_ARGV 1 PROGRAM "" "LABEL" "SOURCES;LIBRARIES;PROPERTIES")
   add_executable(${target} ${PROGRAM_SOURCES})
   target_link_libraries(${target} PRIVATE ${PROGRAM_LIBRARIES} GTest::gtest GTest::gtest_main)
+  # GoogleTest's header is the largest part of every test source; it is
+  # parsed once per program. Put first, it lets GCC 12 inline std::string's
+  # copies in a way that sets off its known false alarms of reads and writes
+  # out of bounds, which the tests' own strings cannot cause.
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
   if(EMSCRIPTEN)
     target_link_options(${target} PRIVATE ${GRAVLITHS_NODE_PROGRAM_OPTIONS})
     add_test(NAME ${PROGRAM_LABEL}.unit COMMAND ${GRAVLITHS_NODE} $<TARGET_FILE:${target}>)
