@@ -10,22 +10,33 @@ if(EMSCRIPTEN)
   set(GRAVLITHS_NODE_PROGRAM_OPTIONS -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
 endif()
 
-# gravliths_test_program(TARGET LABEL label SOURCES source... LIBRARIES library...
-#                        [PROPERTIES property value...])
+# gravliths_test_program(TARGET [OWN_HEADER] LABEL label SOURCES source...
+#                        LIBRARIES library... [PROPERTIES property value...])
 # A GoogleTest program of the sources, linked with the libraries. Natively and
 # under Wine each of its tests is a test of its own, labelled LABEL, listed
 # when the program is built (or, under Wine, when CTest runs); in WebAssembly
 # the whole program is one test, LABEL.unit, run under node. The properties
-# are set on every test.
+# are set on every test. OWN_HEADER: the program is compiled with other
+# definitions than the build's first test program (a library's, such as
+# SDL's), so it cannot take that program's precompiled header.
 function(gravliths_test_program target)
-  cmake_parse_arguments(PARSE_ARGV 1 PROGRAM "" "LABEL" "SOURCES;LIBRARIES;PROPERTIES")
+  cmake_parse_arguments(PARSE_ARGV 1 PROGRAM "OWN_HEADER" "LABEL" "SOURCES;LIBRARIES;PROPERTIES")
   add_executable(${target} ${PROGRAM_SOURCES})
   target_link_libraries(${target} PRIVATE ${PROGRAM_LIBRARIES} GTest::gtest GTest::gtest_main)
-  # GoogleTest's header is the largest part of every test source; it is
-  # parsed once per program. Put first, it lets GCC 12 inline std::string's
-  # copies in a way that sets off its known false alarms of reads and writes
-  # out of bounds, which the tests' own strings cannot cause.
-  target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  # GoogleTest's header is the largest part of every test source; the build's
+  # first test program precompiles it, and the others take its copy. Put
+  # first, it lets GCC 12 inline std::string's copies in a way that sets off
+  # its known false alarms of reads and writes out of bounds, which the tests'
+  # own strings cannot cause.
+  get_property(header_owner GLOBAL PROPERTY GRAVLITHS_TEST_HEADER_OWNER)
+  if(header_owner AND NOT PROGRAM_OWN_HEADER)
+    target_precompile_headers(${target} REUSE_FROM ${header_owner})
+  else()
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  endif()
+  if(NOT header_owner)
+    set_property(GLOBAL PROPERTY GRAVLITHS_TEST_HEADER_OWNER ${target})
+  endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
   endif()
