@@ -19,11 +19,11 @@ mkdir -p "$(dirname "$WINEPREFIX")"
 (
   flock 9
   if [[ ! -f $WINEPREFIX/system.reg ]]; then
-    "$WINE_BIN/wine64" wineboot -i >/dev/null 2>&1 9>&-
+    "${WINE64[@]}" wineboot -i >/dev/null 2>&1 9>&-
     "$WINE_BIN/wineserver" -w 9>&-
   fi
   if "$WINE_BIN/wineserver" -p30 >/dev/null 2>&1 9>&-; then
-    "$WINE_BIN/wine64" cmd /c exit </dev/null >/dev/null 2>&1 9>&- || true
+    "${WINE64[@]}" cmd /c exit </dev/null >/dev/null 2>&1 9>&- || true
   fi
 ) 9>"$WINEPREFIX.lock"
-exec "$WINE_BIN/wine64" "$@"
+exec "${WINE64[@]}" "$@"

@@ -7,7 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/wine-env.sh"
 WRAPPER_DIR=$(mktemp -d)
 cat >"$WRAPPER_DIR/gravliths" <<EOF
 #!/bin/sh
-exec "$WINE_BIN/wine64" "$EXE"
+exec ${WINE64[*]@Q} "$EXE"
 EOF
 chmod +x "$WRAPPER_DIR/gravliths"
 source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/lib.sh" "$WRAPPER_DIR/gravliths" "$LAB_PROGRAM"
@@ -24,7 +24,7 @@ trap stop_wine EXIT
 # 1024 x 768 for good.
 make_prefix() {
   export WINEPREFIX=$WORK/prefix
-  "$WINE_BIN/wine64" wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a prefix"
+  "${WINE64[@]}" wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a prefix"
   "$WINE_BIN/wineserver" -w
   "$WINE_BIN/wineserver" -p
 }

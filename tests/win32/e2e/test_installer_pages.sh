@@ -12,7 +12,7 @@ start_x 1024x768
 start_window_manager
 make_prefix
 
-"$WINE_BIN/wine64" "$INSTALLER" >"$WORK/installer.out" 2>&1 &
+"${WINE64[@]}" "$INSTALLER" >"$WORK/installer.out" 2>&1 &
 wait_window "$SETUP_NAME" 30 >/dev/null || fail "the installer's window did not appear"
 # Enter on the installer while it is there (on the page that installs it
 # does nothing), until the game it starts shows its splash.

@@ -58,7 +58,7 @@ done
 # Each step waits for the prefix's last process: an uninstaller goes on
 # running from a copy of itself after the first has returned.
 run_wine() {
-  "$WINE_BIN/wine64" "$@" || return
+  "${WINE64[@]}" "$@" || return
   "$WINE_BIN/wineserver" -w
 }
 run_wine wineboot -i >/dev/null 2>&1 || fail "wineboot could not make a prefix"
@@ -70,11 +70,11 @@ run_wine "$INSTALLER" /S || fail "the silent install failed with status $?"
 cmp -s "$installed/gravliths.exe" "$EXE" || fail "gravliths.exe is not in Program Files"
 for file in README.txt LICENSE.txt Uninstall.exe; do [[ -f $installed/$file ]] || fail "no $file in Program Files"; done
 [[ -f $shortcut ]] || fail "no Start-menu shortcut"
-uninstall=$("$WINE_BIN/wine64" reg query "$key" /v QuietUninstallString 2>/dev/null | tr -d '\r') ||
+uninstall=$("${WINE64[@]}" reg query "$key" /v QuietUninstallString 2>/dev/null | tr -d '\r') ||
   fail "the uninstaller is not registered"
 [[ $uninstall == *'"C:\Program Files\Gravliths\Uninstall.exe" /S'* ]] || fail "registered uninstaller: $uninstall"
 # Apps shows the installed size: the folder's files in KiB, rounded down.
-size=$("$WINE_BIN/wine64" reg query "$key" /v EstimatedSize 2>/dev/null | tr -d '\r' | awk '/EstimatedSize/ {print $3}') ||
+size=$("${WINE64[@]}" reg query "$key" /v EstimatedSize 2>/dev/null | tr -d '\r' | awk '/EstimatedSize/ {print $3}') ||
   fail "no EstimatedSize"
 bytes=$(cat "$installed"/* | wc -c)
 [[ -n $size ]] && (( size == bytes / 1024 )) || fail "EstimatedSize is ${size:-missing}, the files hold $bytes bytes"
@@ -82,20 +82,20 @@ bytes=$(cat "$installed"/* | wc -c)
 # The installed program answers its arguments on the output it is given
 # and, started from a command prompt, in the prompt's console (a terminal
 # here, whose cursor codes are taken out: a space is a step to the right).
-answer=$("$WINE_BIN/wine64" "$installed/gravliths.exe" --version | tr -d '\r') || fail "--version: status $?"
+answer=$("${WINE64[@]}" "$installed/gravliths.exe" --version | tr -d '\r') || fail "--version: status $?"
 [[ $answer == "Gravliths $VERSION" ]] || fail "--version answers: $answer"
-"$WINE_BIN/wine64" "$installed/gravliths.exe" --help >"$WORK/help" || fail "--help: status $?"
+"${WINE64[@]}" "$installed/gravliths.exe" --help >"$WORK/help" || fail "--help: status $?"
 grep -q "^Usage: gravliths \[--help | --version\]" "$WORK/help" || fail "--help answers: $(cat "$WORK/help")"
 status=0
-"$WINE_BIN/wine64" "$installed/gravliths.exe" --level 9 >"$WORK/out" 2>"$WORK/err" || status=$?
+"${WINE64[@]}" "$installed/gravliths.exe" --level 9 >"$WORK/out" 2>"$WORK/err" || status=$?
 [[ $status == 2 && ! -s $WORK/out && $(wc -l <"$WORK/err") == 1 ]] && grep -q "'--level'" "$WORK/err" ||
   fail "an unexpected argument: status $status, $(cat "$WORK/out" "$WORK/err")"
-script -qec "'$WINE_BIN/wine64' cmd /c 'C:\Program Files\Gravliths\gravliths.exe' --version" /dev/null </dev/null |
+script -qec "${WINE64[*]@Q} cmd /c 'C:\Program Files\Gravliths\gravliths.exe' --version" /dev/null </dev/null |
   sed 's/\x1b\[1C/ /g; s/\x1b\[[0-9;?]*[A-Za-z]//g' >"$WORK/console" || fail "the command prompt: status $?"
 grep -q "Gravliths $VERSION" "$WORK/console" || fail "nothing in the command prompt's console: $(cat -v "$WORK/console")"
 
 run_wine "C:\\Program Files\\Gravliths\\Uninstall.exe" /S || fail "the silent uninstall failed with status $?"
 [[ ! -e $installed ]] || fail "left behind in Program Files: $(ls "$installed")"
 [[ ! -e $shortcut ]] || fail "the Start-menu shortcut is left behind"
-if "$WINE_BIN/wine64" reg query "$key" >/dev/null 2>&1; then fail "the uninstaller is still registered"; fi
+if "${WINE64[@]}" reg query "$key" >/dev/null 2>&1; then fail "the uninstaller is still registered"; fi
 echo "windows packages: ok"
