@@ -211,6 +211,29 @@ window_geometry() {
   WIN_H=$(awk '/Height:/ {print $NF}' <<<"$info")
 }
 
+# Samples on standard input, one per line, hold the ship laser's square wave
+# at full level: its first half period (9 samples at 1150 Hz) at one level,
+# a fall of 15680 less its decay of 0.12 % a sample, the next half period (9
+# or 10 samples) at the other level and a rise of as much. What sounds with
+# it in play is mostly the heartbeat, which beats nearly all the time with 4
+# Gravliths on the field and moves by less than 400 a sample; a beat may
+# begin on the laser's first sample (both start with the same block), so the
+# laser is told by its steps within the wave, not by its first one.
+laser_in() {
+  awk '
+    NR > 1 {
+      d = $1 - p
+      if (d >= -400 && d <= 400) level++
+      else {
+        if (fell && (NR - fell == 9 || NR - fell == 10) && d >= 14000 && d <= 16000) found = 1
+        fell = (level >= 8 && d >= -16000 && d <= -14000) ? NR : 0
+        level = 0
+      }
+    }
+    { p = $1 }
+    END { exit !found }
+  '
+}
 # The window has this size: resized_to WINDOW WxH.
 resized_to() { window_geometry "$1" && [[ "${WIN_W}x$WIN_H" == "$2" ]]; }
 

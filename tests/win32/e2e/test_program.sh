@@ -17,11 +17,7 @@ capture_sound
 sound_grows_past() {
   (($(sample_count) > $1))
 }
-# The ship laser's square wave, 7840, 7831, 7821, ... at full level.
-laser_after() {
-  samples_from "$1" | awk 'NR > 2 && p2 == 7840 && p1 == 7831 && $1 == 7821 { found = 1 } { p2 = p1; p1 = $1 }
-                           END { exit !found }'
-}
+laser_after() { samples_from "$1" | laser_in; }
 # A game runs: the ship at the centre and the first lives icon at the top
 # left, which the title screen does not have.
 game_started() {
