@@ -68,7 +68,9 @@ set_pads "0 0 0 0 0"
 # The stick's checks on one ship, from its start upright at the centre:
 # false when the ship was lost on the way. It is protected for its first
 # 2.5 s only, and a Gravlith may come by after that (within 3 s of the
-# start in one game of twenty, within 5 s in one of six).
+# start in one game of twenty, within 5 s in one of six; a busy machine's
+# slower screenshots stretch the checks), so they are tried on each of the
+# game's three ships in turn.
 stick_turns_ship() {
   poll 10 ship_seen || fail "no ship at the centre"
   local upright=$SHIP ships=$SHIPS stopped
@@ -81,7 +83,8 @@ stick_turns_ship() {
   [[ $SHIPS == "$ships" ]] || return 1
   [[ $SHIP == "$stopped" ]] || fail "the ship turned again after the pad was pulled out"
 }
-stick_turns_ship || stick_turns_ship || fail "Gravliths took the ships before the stick's checks were done"
+stick_turns_ship || stick_turns_ship || stick_turns_ship ||
+  fail "Gravliths took the ships before the stick's checks were done"
 
 end_game_with_esc "$MAIN" 10
 [[ $EXIT_STATUS == 0 ]] || fail "Esc: exit status $EXIT_STATUS"
