@@ -28,8 +28,8 @@ constexpr TKeyBinding KeyTable[] = {
 
 }  // namespace
 
-TForm1::TForm1(TPlatform& Platform, TApplication& Application, std::unique_ptr<TMainWindow> Window,
-               std::string Caption, std::optional<uint64_t> Seed)
+TForm1::TForm1(TPlatform& Platform, TApplication& Application, std::unique_ptr<TMainWindow> Window, std::string Caption,
+               std::optional<uint64_t> Seed)
     : FPlatform(Platform),
       FApplication(Application),
       FWindow(std::move(Window)),

@@ -22,8 +22,8 @@ class TPlatform;
 class TForm1 {
 public:
   // Seed replaces the clock as the random source's seed (tests and the lab).
-  TForm1(TPlatform& Platform, TApplication& Application, std::unique_ptr<TMainWindow> Window,
-         std::string Caption, std::optional<uint64_t> Seed = std::nullopt);
+  TForm1(TPlatform& Platform, TApplication& Application, std::unique_ptr<TMainWindow> Window, std::string Caption,
+         std::optional<uint64_t> Seed = std::nullopt);
   ~TForm1();
 
   void FormCreate();

@@ -31,7 +31,7 @@ std::string SplashTitleText(std::string_view AGameTitle, std::string_view AVersi
 }
 
 std::unique_ptr<TSplashForm> TSplashForm::CreateSplash(TPlatform& Platform, std::string_view AGameTitle,
-                                                        std::string_view AVersion, uint32_t ADurationMs) {
+                                                       std::string_view AVersion, uint32_t ADurationMs) {
   return std::unique_ptr<TSplashForm>(new TSplashForm(Platform, AGameTitle, AVersion, ADurationMs));
 }
 
@@ -75,7 +75,8 @@ void TSplashForm::LoadPicture() {
   } else if (const std::string Folder = FPlatform.ExecutableFolder(); !Folder.empty()) {
     // The folder is UTF-8: a path made from a plain string would be read in
     // the ANSI code page on Windows, and miss a folder with other letters.
-    const std::filesystem::path File = std::filesystem::path(std::u8string(Folder.begin(), Folder.end())) / "splash.png";
+    const std::filesystem::path File =
+        std::filesystem::path(std::u8string(Folder.begin(), Folder.end())) / "splash.png";
     if (const auto Bytes = ReadFileOfAtMost(File, MaxPictureFileBytes)) Decode(*Bytes);
   }
   FImage = std::move(Png);

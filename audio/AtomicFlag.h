@@ -10,8 +10,14 @@ public:
   TAtomicFlag() = default;
   TAtomicFlag(bool Value) : FValue(Value) {}
   TAtomicFlag(const TAtomicFlag& Other) : FValue(Other.Load()) {}
-  TAtomicFlag& operator=(const TAtomicFlag& Other) { Store(Other.Load()); return *this; }
-  TAtomicFlag& operator=(bool Value) { Store(Value); return *this; }
+  TAtomicFlag& operator=(const TAtomicFlag& Other) {
+    Store(Other.Load());
+    return *this;
+  }
+  TAtomicFlag& operator=(bool Value) {
+    Store(Value);
+    return *this;
+  }
   operator bool() const { return Load(); }
 
   bool Load() const { return FValue.load(std::memory_order_relaxed); }

@@ -68,8 +68,7 @@ public:
 
   // Opens the default output for Format; on WaveNoError Handle holds the
   // device, otherwise it is left alone and nothing has been started.
-  virtual int Open(TWaveHandle& Handle, const TWaveFormat& Format, TWaveCallback Callback,
-                   uintptr_t Instance) = 0;
+  virtual int Open(TWaveHandle& Handle, const TWaveFormat& Format, TWaveCallback Callback, uintptr_t Instance) = 0;
   // Makes a header ready to be queued; once per header.
   virtual int PrepareHeader(TWaveHandle Device, TWaveHeader& Header) = 0;
   // Appends a prepared buffer to the play queue, behind those already queued.

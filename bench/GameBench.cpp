@@ -4,9 +4,9 @@
 #include <cstddef>
 
 #include "audio/Synth.h"
+#include "bench/BusyWorld.h"
 #include "game/Game.h"
 #include "game/World.h"
-#include "bench/BusyWorld.h"
 
 namespace {
 

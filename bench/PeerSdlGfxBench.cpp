@@ -27,14 +27,13 @@ void Line(SDL_Renderer* R, TPoint A, TPoint B, int Width, TColor Color) {
     thickLineRGBA(R, static_cast<Sint16>(A.X), static_cast<Sint16>(A.Y), static_cast<Sint16>(B.X),
                   static_cast<Sint16>(B.Y), static_cast<Uint8>(Width), C.R, C.G, C.B, 255);
   else
-    lineRGBA(R, static_cast<Sint16>(A.X), static_cast<Sint16>(A.Y), static_cast<Sint16>(B.X),
-             static_cast<Sint16>(B.Y), C.R, C.G, C.B, 255);
+    lineRGBA(R, static_cast<Sint16>(A.X), static_cast<Sint16>(A.Y), static_cast<Sint16>(B.X), static_cast<Sint16>(B.Y),
+             C.R, C.G, C.B, 255);
 }
 
 // An outline: wide pens as one thick line per edge, the one-pixel pen as
 // SDL2_gfx's polygon for closed shapes and single lines for open ones.
-void Outline(SDL_Renderer* R, const TCanvasCall& Call, bool Closed, std::vector<Sint16>& Xs,
-             std::vector<Sint16>& Ys) {
+void Outline(SDL_Renderer* R, const TCanvasCall& Call, bool Closed, std::vector<Sint16>& Xs, std::vector<Sint16>& Ys) {
   const std::vector<TPoint>& P = Call.Points;
   if (Closed && Call.PenWidth == 1) {
     Xs.clear();
@@ -51,8 +50,7 @@ void Outline(SDL_Renderer* R, const TCanvasCall& Call, bool Closed, std::vector<
   if (Closed) Line(R, P.back(), P.front(), Call.PenWidth, Call.PenColor);
 }
 
-void Replay(SDL_Renderer* R, const std::vector<TCanvasCall>& Calls, std::vector<Sint16>& Xs,
-            std::vector<Sint16>& Ys) {
+void Replay(SDL_Renderer* R, const std::vector<TCanvasCall>& Calls, std::vector<Sint16>& Xs, std::vector<Sint16>& Ys) {
   TPoint Pen;
   for (const TCanvasCall& Call : Calls) {
     switch (Call.Op) {
@@ -78,8 +76,7 @@ void Replay(SDL_Renderer* R, const std::vector<TCanvasCall>& Calls, std::vector<
         break;
       case TCanvasOp::SetPixel: {
         const TRgb C = RgbOf(Call.PixelColor);
-        pixelRGBA(R, static_cast<Sint16>(Call.Points[0].X), static_cast<Sint16>(Call.Points[0].Y), C.R, C.G, C.B,
-                  255);
+        pixelRGBA(R, static_cast<Sint16>(Call.Points[0].X), static_cast<Sint16>(Call.Points[0].Y), C.R, C.G, C.B, 255);
         break;
       }
     }

@@ -13,8 +13,8 @@ constexpr int32_t BlockSamples = 512;
 // real time the synthesizer runs.
 void CountRealTime(benchmark::State& State) {
   State.SetItemsProcessed(State.iterations() * BlockSamples);
-  State.counters["x_realtime"] =
-      benchmark::Counter(static_cast<double>(State.iterations()) * BlockSamples / TSynth::SampleRate, benchmark::Counter::kIsRate);
+  State.counters["x_realtime"] = benchmark::Counter(
+      static_cast<double>(State.iterations()) * BlockSamples / TSynth::SampleRate, benchmark::Counter::kIsRate);
 }
 
 // One block with all six voices sounding: the four one-shots retriggered

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr double KeepOutDistance = 180;      // around the ship, for a new level's Gravliths
+constexpr double KeepOutDistance = 180;       // around the ship, for a new level's Gravliths
 constexpr double RespawnClearDistance = 130;  // around the centre, for a ship to come back
 constexpr double KeepOutDistSq = KeepOutDistance * KeepOutDistance;
 constexpr double RespawnClearDistSq = RespawnClearDistance * RespawnClearDistance;

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr double Thrust = 340;        // px/s²
+constexpr double Thrust = 340;  // px/s²
 constexpr double DragPerSecond = 0.65;
 constexpr double ShotLife = 1.05;
 constexpr double SaucerShotSpeed = 380;

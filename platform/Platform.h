@@ -26,13 +26,13 @@ struct TClientSize {
 // What the event pump hands the program between frames.
 struct TEvent {
   enum TKind {
-    Close,    // a window is asked to close: its close button, the window manager, Alt+F4
-    Quit,     // the program is asked to end: a signal, the desktop logging out
-    Paint,    // part of a window must be shown again
-    Resize,   // the client area changed size
+    Close,       // a window is asked to close: its close button, the window manager, Alt+F4
+    Quit,        // the program is asked to end: a signal, the desktop logging out
+    Paint,       // part of a window must be shown again
+    Resize,      // the client area changed size
     Deactivate,  // the window lost the keyboard focus: another window in front, minimised, a page hidden
-    KeyDown,  // Key holds the virtual-key code (0 for keys the game has no code for)
-    Click,    // the left mouse button was released over the window
+    KeyDown,     // Key holds the virtual-key code (0 for keys the game has no code for)
+    Click,       // the left mouse button was released over the window
   };
   TKind Kind = Close;
   int Key = 0;

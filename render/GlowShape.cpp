@@ -25,8 +25,8 @@ int32_t RoundToDevice(double V) {
 
 }  // namespace
 
-void DrawShape(TCanvas& Canvas, std::span<const TVec2> Points, TVec2 Position, double Angle, double Scale,
-               bool Closed, TColor GlowColor, TColor Color) {
+void DrawShape(TCanvas& Canvas, std::span<const TVec2> Points, TVec2 Position, double Angle, double Scale, bool Closed,
+               TColor GlowColor, TColor Color) {
   if (Points.size() < 2) return;
   const double C = std::cos(Angle);
   const double S = std::sin(Angle);

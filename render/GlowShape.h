@@ -11,5 +11,5 @@
 // scaled point), ties to even. Allocates nothing; an outline longer than the
 // game's own (over 64 points) is stroked as overlapping polylines plus the
 // closing edge, which lights the same pixels.
-void DrawShape(TCanvas& Canvas, std::span<const TVec2> Points, TVec2 Position, double Angle, double Scale,
-               bool Closed, TColor GlowColor, TColor Color);
+void DrawShape(TCanvas& Canvas, std::span<const TVec2> Points, TVec2 Position, double Angle, double Scale, bool Closed,
+               TColor GlowColor, TColor Color);

@@ -23,8 +23,8 @@ std::vector<TSpan> Spans(int SourceSize, int TargetSize) {
     TSpan& Span = Result[static_cast<size_t>(I)];
     Span.First = static_cast<int>(From);
     for (int S = Span.First; S < To; ++S)
-      Span.Weights.push_back(static_cast<float>((std::min(To, S + 1.0) - std::max(From, static_cast<double>(S))) /
-                                                (To - From)));
+      Span.Weights.push_back(
+          static_cast<float>((std::min(To, S + 1.0) - std::max(From, static_cast<double>(S))) / (To - From)));
   }
   return Result;
 }

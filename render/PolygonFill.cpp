@@ -30,8 +30,8 @@ void FillPolygonAlternate(TBitmap& Target, const TPoint* Points, int Count, uint
         const TPoint& Q = Points[I + 1 == Count ? 0 : I + 1];
         if (P.Y == Q.Y || Y < std::min(P.Y, Q.Y) || Y >= std::max(P.Y, Q.Y)) continue;
         // First pixel at or right of the crossing of this row.
-        const double Crossing = P.X + static_cast<double>(Y - P.Y) * (static_cast<double>(Q.X) - P.X) /
-                                              (static_cast<double>(Q.Y) - P.Y);
+        const double Crossing =
+            P.X + static_cast<double>(Y - P.Y) * (static_cast<double>(Q.X) - P.X) / (static_cast<double>(Q.Y) - P.Y);
         const double Column = std::ceil(Crossing);
         if (Column < static_cast<double>(Chunk))
           Inside ^= 1;

@@ -130,8 +130,8 @@ void DrawIntroSweep(const TWorld& W, TCanvas& Canvas) {
   Canvas.SetPenWidth(std::max(1, RoundToInt(4 * P)));
   Canvas.MoveTo(RoundToInt(SweepStartInset * P), SweepY);
   Canvas.LineTo(RoundToInt(PlayfieldWidth - SweepStartInset * P), SweepY);
-  DrawGlowText(Canvas, CreditText, 367 - 180 * P, 370 + 320 * (1 - P) * (1 - P), 12 + 14 * P,
-               Palette::IntroCreditGlow, Palette::White);
+  DrawGlowText(Canvas, CreditText, 367 - 180 * P, 370 + 320 * (1 - P) * (1 - P), 12 + 14 * P, Palette::IntroCreditGlow,
+               Palette::White);
 }
 
 bool PromptShown(const TWorld& W) { return Frac(W.FGameTime * 1.5) > 0.3; }
@@ -141,8 +141,7 @@ void DrawTitleScreen(const TWorld& W, TCanvas& Canvas) {
   if (PromptShown(W)) DrawSegText(Canvas, u"PRESS ENTER OR SPACE", 292, 420, 15, Palette::White);
   DrawSegText(Canvas, u"ARROWS  SPACE  H-HYPERSPACE", 277, 650, 12, Palette::Controls);
   const double K = 0.75 + 0.25 * std::sin(3 * W.FGameTime);
-  DrawGlowText(Canvas, CreditText, 367, 712, 12, Palette::TitleCreditGlow,
-               ComputedColor(190 * K, 230 * K, 255 * K));
+  DrawGlowText(Canvas, CreditText, 367, 712, 12, Palette::TitleCreditGlow, ComputedColor(190 * K, 230 * K, 255 * K));
 }
 
 void DrawGameOver(const TWorld& W, TCanvas& Canvas) {
@@ -195,6 +194,5 @@ void RenderScene(const TWorld& World, TCanvas& Canvas) {
 void DrawPauseNotice(TCanvas& Canvas) {
   DrawGlowText(Canvas, PausedText, CentredX(PausedText, PausedSize), PausedY, PausedSize, Palette::TitleGlow,
                Palette::White);
-  DrawSegText(Canvas, ContinueText, CentredX(ContinueText, ContinueSize), ContinueY, ContinueSize,
-              Palette::PlayAgain);
+  DrawSegText(Canvas, ContinueText, CentredX(ContinueText, ContinueSize), ContinueY, ContinueSize, Palette::PlayAgain);
 }

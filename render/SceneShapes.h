@@ -4,8 +4,9 @@
 #include "game/World.h"
 
 // The outlines of the scene in model units: one unit is the object's radius,
-// +x points forward, y grows downwards.
+// +x points forward, y grows downwards. The tables are laid out by hand.
 
+// clang-format off
 inline constexpr std::array<TVec2, 5> ShipShape{{
     {1, 0}, {-0.75, -0.6}, {-0.45, -0.25}, {-0.45, 0.25}, {-0.75, 0.6},
 }};
@@ -35,3 +36,4 @@ inline constexpr std::array<std::array<TVec2, 10>, 4> GravlithShapes{{
     {{{0.1, -0.95}, {0.75, -0.75}, {0.95, -0.15}, {0.7, 0.5}, {0.2, 0.95},
       {-0.35, 0.9}, {-0.9, 0.5}, {-0.65, 0}, {-0.95, -0.55}, {-0.4, -0.85}}},
 }};
+// clang-format on

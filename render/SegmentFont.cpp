@@ -83,7 +83,7 @@ struct TGlyphPoint {
   double X, Y;
 };
 // The copyright sign: an octagon closed on its first point, then an open C.
-constexpr TGlyphPoint kCopyrightOuter[] = {{0.2, 0}, {0.8, 0},   {1.1, 0.5},  {1.1, 1.5}, {0.8, 2},
+constexpr TGlyphPoint kCopyrightOuter[] = {{0.2, 0}, {0.8, 0},    {1.1, 0.5},  {1.1, 1.5}, {0.8, 2},
                                            {0.2, 2}, {-0.1, 1.5}, {-0.1, 0.5}, {0.2, 0}};
 constexpr TGlyphPoint kCopyrightInner[] = {{0.75, 0.55}, {0.3, 0.55}, {0.3, 1.45}, {0.75, 1.45}};
 

@@ -30,7 +30,8 @@ struct TLogAtExit {
       return;
     }
     bool Written = true;
-    for (size_t I = 0; I < MomentCount && Written; ++I) Written = std::fprintf(Log, "%lld\n", static_cast<long long>(Moments[I])) > 0;
+    for (size_t I = 0; I < MomentCount && Written; ++I)
+      Written = std::fprintf(Log, "%lld\n", static_cast<long long>(Moments[I])) > 0;
     if (std::fclose(Log) != 0 || !Written) std::fprintf(stderr, "present counter: writing %s failed\n", Name);
   }
 } LogAtExit;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/shared/EventQueue.h"
-#include "platform/headless/HeadlessWaveDevice.h"
 #include "platform/headless/HeadlessSplashWindow.h"
+#include "platform/headless/HeadlessWaveDevice.h"
+#include "platform/shared/EventQueue.h"
 #include "render/Presentation.h"
 
 // A window that records what is presented to it instead of showing it: the

@@ -43,8 +43,8 @@ public:
   // Script. Opens fail with OpenResult while it is not WaveNoError.
   void SetOpenResult(int Result) { FOpenResult = Result; }
   void SetPace(TPace Pace);
-  void HoldPlaying();                  // finish no further buffer
-  void AllowPlays(int64_t Count);      // then finish Count more and hold again
+  void HoldPlaying();              // finish no further buffer
+  void AllowPlays(int64_t Count);  // then finish Count more and hold again
   // A buffer written from now on waits inside the write, before it is
   // queued, until ReleaseWrites.
   void HoldWrites();

@@ -3,8 +3,8 @@
 #include <string_view>
 
 struct TFontFile {
-  std::string Path;  // empty when no font could be found at all
-  int Index = 0;     // the face within a font collection
+  std::string Path;   // empty when no font could be found at all
+  int Index = 0;      // the face within a font collection
   bool Bold = false;  // the face itself is bold; otherwise boldness must be synthesised
 };
 

@@ -35,17 +35,15 @@ TSdlMainWindow::~TSdlMainWindow() {
   SDL_DestroyWindow(FWindow);
 }
 
-void TSdlMainWindow::SetCaption(std::string_view Caption) {
-  SDL_SetWindowTitle(FWindow, std::string(Caption).c_str());
-}
+void TSdlMainWindow::SetCaption(std::string_view Caption) { SDL_SetWindowTitle(FWindow, std::string(Caption).c_str()); }
 
 void TSdlMainWindow::SetIcon(std::span<const uint8_t> EncodedPicture) {
   TBitmap Picture;
   if (!DecodePng(EncodedPicture, Picture)) return;
   // The decoded words keep the opacity in their top byte: SDL's ARGB8888.
-  SDL_Surface* Icon = SDL_CreateRGBSurfaceWithFormatFrom(Picture.Pixels.data(), Picture.Width, Picture.Height, 32,
-                                                         Picture.Width * static_cast<int>(sizeof(uint32_t)),
-                                                         SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* Icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(Picture.Pixels.data(), Picture.Width, Picture.Height, 32,
+                                         Picture.Width * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_ARGB8888);
   if (!Icon) return;
   SDL_SetWindowIcon(FWindow, Icon);
   SDL_FreeSurface(Icon);

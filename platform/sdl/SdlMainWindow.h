@@ -43,6 +43,6 @@ private:
   SDL_Texture* FTexture = nullptr;  // the size of the last presented back buffer
   int FTextureWidth = 0;
   int FTextureHeight = 0;
-  SDL_Rect FWindowed{};  // place and size before fullscreen, in screen units
+  SDL_Rect FWindowed{};        // place and size before fullscreen, in screen units
   bool FWasMaximized = false;  // the window was maximised before fullscreen
 };

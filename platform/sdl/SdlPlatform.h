@@ -2,9 +2,9 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "platform/shared/AltEnterFilter.h"
 #include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlWaveDevice.h"
+#include "platform/shared/AltEnterFilter.h"
 
 // The real platform, on SDL2.
 class TSdlPlatform : public TPlatform {

@@ -59,8 +59,8 @@ std::optional<bool> WindowManagerFullscreen(SDL_Window* Window) {
   int Format = 0;
   unsigned long Count = 0, After = 0;
   unsigned char* Data = nullptr;
-  if (XGetWindowProperty(X11->Connection, X11->Id, State, 0, MaxStates, False, XA_ATOM, &Type, &Format, &Count,
-                         &After, &Data) != Success)
+  if (XGetWindowProperty(X11->Connection, X11->Id, State, 0, MaxStates, False, XA_ATOM, &Type, &Format, &Count, &After,
+                         &Data) != Success)
     return std::nullopt;
   bool Found = false;
   if (Data && Type == XA_ATOM && Format == 32) {

@@ -2,6 +2,4 @@
 
 #include "platform/VirtualKeys.h"
 
-bool TAltEnterFilter::Counts(int VirtualKey, bool Down) const {
-  return Down && !(VirtualKey == vkReturn && FHeldBack);
-}
+bool TAltEnterFilter::Counts(int VirtualKey, bool Down) const { return Down && !(VirtualKey == vkReturn && FHeldBack); }

@@ -59,7 +59,7 @@ int TWaveQueue::Reset(TWaveHandle Device) {
     std::lock_guard<std::mutex> Lock(FLock);
     if (!IsOpen(Device)) return WaveInvalidHandle;
     while (FCount > 0) Returned[Count++] = PopHead();
-    }
+  }
   for (size_t I = 0; I < Count; ++I) HandBack(Returned[I]);
   return WaveNoError;
 }

@@ -13,8 +13,8 @@ void GravlithsWebSetTitle(const char* Text);
 // rectangle, each shown pixel the nearest; no picture for a black stage.
 void GravlithsWebPresent(const uint8_t* Rgba, int Width, int Height, int Left, int Top, int Right, int Bottom);
 void GravlithsWebSplashPicture(const uint8_t* Rgba, int Width, int Height);
-void GravlithsWebSplashLabel(const char* Text, int Left, int Top, int Right, int Bottom, const char* Font,
-                             int Points, int Bold, uint32_t Color);
+void GravlithsWebSplashLabel(const char* Text, int Left, int Top, int Right, int Bottom, const char* Font, int Points,
+                             int Bold, uint32_t Color);
 void GravlithsWebSplashShow(int Width, int Height);
 void GravlithsWebDecodePicture(uint32_t Id, const uint8_t* Encoded, uint32_t Size);
 int GravlithsWebStartAudio(uint32_t SampleRate, uint32_t BlockSamples);

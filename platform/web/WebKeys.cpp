@@ -12,9 +12,9 @@ struct TCodeKey {
 };
 
 constexpr TCodeKey CodeKeys[] = {
-    {"Enter", vkReturn},          {"NumpadEnter", vkReturn}, {"ShiftLeft", vkShift},    {"ShiftRight", vkShift},
-    {"ControlLeft", vkControl},   {"ControlRight", vkControl}, {"Escape", vkEscape},    {"Space", vkSpace},
-    {"ArrowLeft", vkLeft},        {"ArrowUp", vkUp},         {"ArrowRight", vkRight},   {"ArrowDown", vkDown},
+    {"Enter", vkReturn},        {"NumpadEnter", vkReturn},   {"ShiftLeft", vkShift},  {"ShiftRight", vkShift},
+    {"ControlLeft", vkControl}, {"ControlRight", vkControl}, {"Escape", vkEscape},    {"Space", vkSpace},
+    {"ArrowLeft", vkLeft},      {"ArrowUp", vkUp},           {"ArrowRight", vkRight}, {"ArrowDown", vkDown},
     {"Pause", vkPause},
 };
 
@@ -33,12 +33,23 @@ int VirtualKeyOf(std::string_view Key, std::string_view Code) {
 
 bool IsGameKey(int VirtualKey) {
   switch (VirtualKey) {
-    case vkReturn: case vkShift: case vkControl: case vkEscape: case vkSpace:
-    case vkLeft: case vkUp: case vkRight: case vkDown:
-    case vkA: case vkD: case vkH: case vkW: case vkM: case vkP: case vkPause:
-      return true;
-    default:
-      return false;
+    case vkReturn:
+    case vkShift:
+    case vkControl:
+    case vkEscape:
+    case vkSpace:
+    case vkLeft:
+    case vkUp:
+    case vkRight:
+    case vkDown:
+    case vkA:
+    case vkD:
+    case vkH:
+    case vkW:
+    case vkM:
+    case vkP:
+    case vkPause: return true;
+    default: return false;
   }
 }
 
@@ -66,6 +77,6 @@ void TKeyStates::Release(std::string_view Code, int VirtualKey) {
 }
 
 bool TKeyStates::IsDown(int VirtualKey) const {
-  return VirtualKey != 0 &&
-         std::any_of(FHeld.begin(), FHeld.end(), [VirtualKey](const THeldKey& K) { return K.VirtualKey == VirtualKey; });
+  return VirtualKey != 0 && std::any_of(FHeld.begin(), FHeld.end(),
+                                        [VirtualKey](const THeldKey& K) { return K.VirtualKey == VirtualKey; });
 }

@@ -16,8 +16,7 @@ bool TWebMainWindow::HasKeyboardFocus() const { return GravlithsWebHasFocus() !=
 
 void TWebMainWindow::Present(const TBitmap& Back, const TRect& Picture) {
   FRgba.Convert(Back);
-  GravlithsWebPresent(FRgba.Data(), Back.Width, Back.Height, Picture.Left, Picture.Top, Picture.Right,
-                      Picture.Bottom);
+  GravlithsWebPresent(FRgba.Data(), Back.Width, Back.Height, Picture.Left, Picture.Top, Picture.Right, Picture.Bottom);
   DrawTouchButtons();
 }
 

@@ -8,11 +8,14 @@
 
 bool TWebPictures::Decode(std::span<const uint8_t> Encoded, TBitmap& Picture) {
   Picture = TBitmap();
-  const auto Same = [Encoded](const TEntry& Entry) { return std::equal(Entry.Encoded.begin(), Entry.Encoded.end(), Encoded.begin(), Encoded.end()); };
+  const auto Same = [Encoded](const TEntry& Entry) {
+    return std::equal(Entry.Encoded.begin(), Entry.Encoded.end(), Encoded.begin(), Encoded.end());
+  };
   const auto Found = std::find_if(FEntries.begin(), FEntries.end(), Same);
   if (Found == FEntries.end()) {
     FEntries.push_back({{Encoded.begin(), Encoded.end()}, TState::Decoding, {}});
-    GravlithsWebDecodePicture(static_cast<uint32_t>(FEntries.size() - 1), Encoded.data(), static_cast<uint32_t>(Encoded.size()));
+    GravlithsWebDecodePicture(static_cast<uint32_t>(FEntries.size() - 1), Encoded.data(),
+                              static_cast<uint32_t>(Encoded.size()));
     return false;
   }
   if (Found->State != TState::Decoded) return false;

@@ -46,8 +46,7 @@ TWebPlatform::~TWebPlatform() {
 
 std::unique_ptr<TMainWindow> TWebPlatform::CreateMainWindow() { return std::make_unique<TWebMainWindow>(FTouch); }
 
-std::unique_ptr<TSplashWindow> TWebPlatform::CreateSplashWindow(std::string_view, int ClientWidth,
-                                                                 int ClientHeight) {
+std::unique_ptr<TSplashWindow> TWebPlatform::CreateSplashWindow(std::string_view, int ClientWidth, int ClientHeight) {
   return std::make_unique<TWebSplashWindow>(ClientWidth, ClientHeight);
 }
 

@@ -1,8 +1,8 @@
 // Pictures decoded by the Windows Imaging Component, which is part of the
 // system: no picture library ships in the executable.
+#include <windows.h>
 #include <objbase.h>
 #include <wincodec.h>
-#include <windows.h>
 
 #include <cstdint>
 #include <limits>
@@ -40,8 +40,8 @@ bool DecodeFrame(std::span<const uint8_t> Encoded, TBitmap& Picture) {
   if (FAILED(Stream->InitializeFromMemory(const_cast<BYTE*>(Encoded.data()), static_cast<DWORD>(Encoded.size()))))
     return false;
   TComPtr<IWICBitmapDecoder> Decoder;
-  if (FAILED(Factory->CreateDecoderFromStream(Stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
-                                              Decoder.Receive())))
+  if (FAILED(
+          Factory->CreateDecoderFromStream(Stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, Decoder.Receive())))
     return false;
   TComPtr<IWICBitmapFrameDecode> Frame;
   if (FAILED(Decoder->GetFrame(0, Frame.Receive()))) return false;

@@ -5,8 +5,8 @@
 #include "platform/win32/WindowObject.h"
 
 TWin32MainWindow::TWin32MainWindow(TWin32Platform& Platform) : FPlatform(Platform) {
-  FWindow = CreateWindowExW(0, TWin32Platform::MainWindowClass, L"", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Platform.Instance(), this);
+  FWindow = CreateWindowExW(0, TWin32Platform::MainWindowClass, L"", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Platform.Instance(), this);
 }
 
 TWin32MainWindow::~TWin32MainWindow() {
@@ -68,8 +68,7 @@ LRESULT TWin32MainWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) 
     return 0;
   }
   switch (Message) {
-    case WM_ERASEBKGND:
-      return 1;  // never erased: every presentation covers the whole client area
+    case WM_ERASEBKGND: return 1;  // never erased: every presentation covers the whole client area
     case WM_PAINT: {
       PAINTSTRUCT Paint;
       BeginPaint(FWindow, &Paint);
@@ -80,24 +79,16 @@ LRESULT TWin32MainWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) 
       FPlatform.PushEvent({TEvent::Paint, 0});
       return 0;
     }
-    case WM_SIZE:
-      FPlatform.PushEvent({TEvent::Resize, 0});
-      return 0;
-    case WM_ENTERSIZEMOVE:
-      FInSizeMove = true;
-      return 0;
-    case WM_EXITSIZEMOVE:
-      FInSizeMove = false;
-      return 0;
+    case WM_SIZE: FPlatform.PushEvent({TEvent::Resize, 0}); return 0;
+    case WM_ENTERSIZEMOVE: FInSizeMove = true; return 0;
+    case WM_EXITSIZEMOVE: FInSizeMove = false; return 0;
     case WM_DPICHANGED: {
       const RECT* Suggested = reinterpret_cast<const RECT*>(LParam);
       SetWindowPos(FWindow, nullptr, Suggested->left, Suggested->top, Suggested->right - Suggested->left,
                    Suggested->bottom - Suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
-    case WM_KEYDOWN:
-      FPlatform.PushEvent({TEvent::KeyDown, static_cast<int>(WParam)});
-      return 0;
+    case WM_KEYDOWN: FPlatform.PushEvent({TEvent::KeyDown, static_cast<int>(WParam)}); return 0;
     case WM_SYSCHAR:
       if (WParam == L'\r') return 0;  // Alt+Enter: no beep for a key the window has used
       break;
@@ -108,17 +99,10 @@ LRESULT TWin32MainWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) 
         return TRUE;
       }
       break;
-    case WM_KILLFOCUS:
-      FPlatform.PushEvent({TEvent::Deactivate, 0});
-      return 0;
-    case WM_LBUTTONUP:
-      FPlatform.PushEvent({TEvent::Click, 0});
-      return 0;
-    case WM_CLOSE:
-      FPlatform.PushEvent({TEvent::Close, 0});
-      return 0;  // the program closes the window when it ends
-    case WM_QUERYENDSESSION:
-      return TRUE;
+    case WM_KILLFOCUS: FPlatform.PushEvent({TEvent::Deactivate, 0}); return 0;
+    case WM_LBUTTONUP: FPlatform.PushEvent({TEvent::Click, 0}); return 0;
+    case WM_CLOSE: FPlatform.PushEvent({TEvent::Close, 0}); return 0;  // the program closes the window when it ends
+    case WM_QUERYENDSESSION: return TRUE;
     case WM_ENDSESSION:
       if (WParam) FPlatform.PushEvent({TEvent::Quit, 0});
       return 0;

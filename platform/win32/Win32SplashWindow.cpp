@@ -32,10 +32,7 @@ HFONT CreateLabelFont(const TSplashLabel& Label) {
 
 TWin32SplashWindow::TWin32SplashWindow(TWin32Platform& Platform, std::string_view Caption, int ClientWidth,
                                        int ClientHeight)
-    : FPlatform(Platform),
-      FWidth(ClientWidth),
-      FHeight(ClientHeight),
-      FComposition(ClientWidth, ClientHeight, *this) {
+    : FPlatform(Platform), FWidth(ClientWidth), FHeight(ClientHeight), FComposition(ClientWidth, ClientHeight, *this) {
   FDc = CreateCompatibleDC(nullptr);
   const BITMAPINFO Info = TopDownBitmapInfo(ClientWidth, ClientHeight);
   void* Bits = nullptr;
@@ -45,8 +42,8 @@ TWin32SplashWindow::TWin32SplashWindow(TWin32Platform& Platform, std::string_vie
   FBits = static_cast<uint32_t*>(Bits);
   FComposition.Compose();
   // A popup has no frame: the window is its client area.
-  FWindow = CreateWindowExW(WS_EX_TOPMOST, TWin32Platform::SplashWindowClass, WideFromUtf8(Caption).c_str(),
-                            WS_POPUP, 0, 0, ClientWidth, ClientHeight, nullptr, nullptr, Platform.Instance(), this);
+  FWindow = CreateWindowExW(WS_EX_TOPMOST, TWin32Platform::SplashWindowClass, WideFromUtf8(Caption).c_str(), WS_POPUP,
+                            0, 0, ClientWidth, ClientHeight, nullptr, nullptr, Platform.Instance(), this);
   if (FWindow) CenterOnPrimaryScreen(FWindow);
 }
 
@@ -104,20 +101,15 @@ LRESULT CALLBACK TWin32SplashWindow::WindowProc(HWND Window, UINT Message, WPARA
 
 LRESULT TWin32SplashWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
   switch (Message) {
-    case WM_ERASEBKGND:
-      return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
       PAINTSTRUCT Paint;
       if (const HDC Target = BeginPaint(FWindow, &Paint)) Transfer(Target);
       EndPaint(FWindow, &Paint);
       return 0;
     }
-    case WM_KEYDOWN:
-      FPlatform.PushEvent({TEvent::KeyDown, static_cast<int>(WParam)});
-      return 0;
-    case WM_LBUTTONUP:
-      FPlatform.PushEvent({TEvent::Click, 0});
-      return 0;
+    case WM_KEYDOWN: FPlatform.PushEvent({TEvent::KeyDown, static_cast<int>(WParam)}); return 0;
+    case WM_LBUTTONUP: FPlatform.PushEvent({TEvent::Click, 0}); return 0;
     case WM_CLOSE:
       // Closing the splash (Alt+F4, the task bar) dismisses it like a click;
       // the game window follows.

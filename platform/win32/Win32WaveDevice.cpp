@@ -107,8 +107,7 @@ TWin32WaveDevice::~TWin32WaveDevice() {
   DeleteCriticalSection(&FLock);
 }
 
-int TWin32WaveDevice::Open(TWaveHandle& Handle, const TWaveFormat& Format, TWaveCallback Callback,
-                           uintptr_t Instance) {
+int TWin32WaveDevice::Open(TWaveHandle& Handle, const TWaveFormat& Format, TWaveCallback Callback, uintptr_t Instance) {
   if (FWave) return WaveAllocated;
   if (!FWake) return WaveNoDevice;
   FCallback = Callback;

@@ -66,9 +66,9 @@ private:
   size_t FFinishedFirst = 0;
   size_t FFinishedCount = 0;
   bool FStopping = false;
-  bool FResetting = false;   // Reset hands the finished buffers back itself
-  bool FHandingBack = false;  // the hand-back thread is in the stream's callback
+  bool FResetting = false;                                     // Reset hands the finished buffers back itself
+  bool FHandingBack = false;                                   // the hand-back thread is in the stream's callback
   CONDITION_VARIABLE FHandBackIdle = CONDITION_VARIABLE_INIT;  // FHandingBack went false
-  HANDLE FWake = nullptr;  // auto-reset: set by the waveOut callback and by Close
+  HANDLE FWake = nullptr;                                      // auto-reset: set by the waveOut callback and by Close
   std::thread FHandBack;
 };

@@ -72,9 +72,7 @@ void free(void* Block) { __libc_free(Block); }
 void* operator new(size_t Size) { return NewBlock(Size, 0); }
 void* operator new[](size_t Size) { return NewBlock(Size, 0); }
 void* operator new(size_t Size, std::align_val_t Alignment) { return NewBlock(Size, static_cast<size_t>(Alignment)); }
-void* operator new[](size_t Size, std::align_val_t Alignment) {
-  return NewBlock(Size, static_cast<size_t>(Alignment));
-}
+void* operator new[](size_t Size, std::align_val_t Alignment) { return NewBlock(Size, static_cast<size_t>(Alignment)); }
 void operator delete(void* Block) noexcept { __libc_free(Block); }
 void operator delete[](void* Block) noexcept { __libc_free(Block); }
 void operator delete(void* Block, size_t) noexcept { __libc_free(Block); }

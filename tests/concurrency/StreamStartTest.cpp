@@ -75,8 +75,7 @@ TEST(StreamStart, FourBuffersQueuedBeforeTheFirstRefill) {
   Stream.InitAudio(Device);
   const std::vector<TWaveHeader*> Queued = Device.Queued();
   Stream.DoneAudio();
-  const std::vector<TWaveHeader*> Expected = {&Stream.FWaveHeaders[0], &Stream.FWaveHeaders[1],
-                                              &Stream.FWaveHeaders[2], &Stream.FWaveHeaders[3],
-                                              &Stream.FWaveHeaders[0]};
+  const std::vector<TWaveHeader*> Expected = {&Stream.FWaveHeaders[0], &Stream.FWaveHeaders[1], &Stream.FWaveHeaders[2],
+                                              &Stream.FWaveHeaders[3], &Stream.FWaveHeaders[0]};
   EXPECT_EQ(Queued, Expected);
 }

@@ -28,8 +28,7 @@ bool HasLargeFill(std::string_view Script) {
     std::string Command, Count;
     long long Samples = 0;
     if (Words >> Command >> Count && Command == "fill" &&
-        std::from_chars(Count.data(), Count.data() + Count.size(), Samples).ec == std::errc() &&
-        Samples > LargestFill)
+        std::from_chars(Count.data(), Count.data() + Count.size(), Samples).ec == std::errc() && Samples > LargestFill)
       return true;
   }
   return false;

@@ -130,9 +130,15 @@ struct TEventKind {
 };
 
 constexpr TEventKind Events[] = {
-    {"down", 3, KeyDown},       {"up", 3, KeyUp},               {"stage", 3, Stage},
-    {"scale", 3, Scale},        {"touchstart", 4, TouchStart},  {"touchmove", 4, TouchMove},
-    {"touchend", 2, TouchEnd},  {"pad", 5, Pad},                {"blur", 1, Blur},
+    {"down", 3, KeyDown},
+    {"up", 3, KeyUp},
+    {"stage", 3, Stage},
+    {"scale", 3, Scale},
+    {"touchstart", 4, TouchStart},
+    {"touchmove", 4, TouchMove},
+    {"touchend", 2, TouchEnd},
+    {"pad", 5, Pad},
+    {"blur", 1, Blur},
 };
 
 }  // namespace

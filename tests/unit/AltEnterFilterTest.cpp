@@ -11,6 +11,7 @@ TEST(AltEnterFilter, EnterCountsOnlyOnceTheSwitchingPressIsLetGo) {
     const char* Script;
     bool EnterCounts;
   };
+  // clang-format off
   const TCase Cases[] = {
       {"", true},        // no switch: Enter is Enter
       {"d", true},
@@ -23,11 +24,14 @@ TEST(AltEnterFilter, EnterCountsOnlyOnceTheSwitchingPressIsLetGo) {
       {"uH", false},     // a release seen before the switch does not free it
       {"HuHu", true},
   };
+  // clang-format on
   for (const TCase& Case : Cases) {
     TAltEnterFilter Filter;
     for (const char* Step = Case.Script; *Step; ++Step) {
-      if (*Step == 'H') Filter.HoldBack();
-      else Filter.SeeEnter(*Step == 'd');
+      if (*Step == 'H')
+        Filter.HoldBack();
+      else
+        Filter.SeeEnter(*Step == 'd');
     }
     EXPECT_EQ(Filter.Counts(vkReturn, true), Case.EnterCounts) << Case.Script;
     EXPECT_FALSE(Filter.Counts(vkReturn, false)) << Case.Script;

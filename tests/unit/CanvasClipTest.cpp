@@ -41,14 +41,22 @@ TEST(CanvasClip, EveryPrimitiveIsCutAtEveryEdgeWithoutChangingTheRest) {
     const char* Name;
     TDraw Draw;
   } Cases[] = {
-      {"thin, left to right", Line(1, {-6, 3}, {21, 8})},    {"thin, right to left", Line(1, {21, 8}, {-6, 3})},
-      {"thin, top to bottom", Line(1, {4, -7}, {11, 18})},   {"thin, bottom to top", Line(1, {11, 18}, {4, -7})},
-      {"thin, corner", Line(1, {-3, 14}, {18, -4})},         {"width 2", Line(2, {-6, 3}, {21, 8})},
-      {"width 2, steep", Line(2, {11, 18}, {4, -7})},        {"width 4", Line(4, {-3, 14}, {18, -4})},
-      {"width 4, along the top", Line(4, {-5, 0}, {20, 1})}, {"ellipse, left", Ellipse(1, {-4, 2, 6, 9})},
-      {"ellipse, right", Ellipse(1, {10, 3, 19, 8})},        {"ellipse, top", Ellipse(4, {5, -3, 11, 4})},
-      {"ellipse, bottom", Ellipse(2, {4, 8, 12, 15})},        {"polygon", Triangle},
-      {"rectangles", Rects},                                 {"pixels", Pixels},
+      {"thin, left to right", Line(1, {-6, 3}, {21, 8})},
+      {"thin, right to left", Line(1, {21, 8}, {-6, 3})},
+      {"thin, top to bottom", Line(1, {4, -7}, {11, 18})},
+      {"thin, bottom to top", Line(1, {11, 18}, {4, -7})},
+      {"thin, corner", Line(1, {-3, 14}, {18, -4})},
+      {"width 2", Line(2, {-6, 3}, {21, 8})},
+      {"width 2, steep", Line(2, {11, 18}, {4, -7})},
+      {"width 4", Line(4, {-3, 14}, {18, -4})},
+      {"width 4, along the top", Line(4, {-5, 0}, {20, 1})},
+      {"ellipse, left", Ellipse(1, {-4, 2, 6, 9})},
+      {"ellipse, right", Ellipse(1, {10, 3, 19, 8})},
+      {"ellipse, top", Ellipse(4, {5, -3, 11, 4})},
+      {"ellipse, bottom", Ellipse(2, {4, 8, 12, 15})},
+      {"polygon", Triangle},
+      {"rectangles", Rects},
+      {"pixels", Pixels},
   };
   for (const auto& Case : Cases) {
     TBitmap Small(kWidth, kHeight), Large(kWidth + 2 * kShiftX, kHeight + 2 * kShiftY);

@@ -66,7 +66,8 @@ TEST(CanvasEllipse, FillsItsBoxWithoutTheRightAndBottomEdges) {
     const char* Picture;
   };
   const TCase Cases[] = {
-      {{1, 1, 9, 9}, TBrushStyle::Solid,
+      {{1, 1, 9, 9},
+       TBrushStyle::Solid,
        "..........\n"
        "...####...\n"
        "..#oooo#..\n"
@@ -77,7 +78,8 @@ TEST(CanvasEllipse, FillsItsBoxWithoutTheRightAndBottomEdges) {
        "..#oooo#..\n"
        "...####...\n"
        "..........\n"},
-      {{9, 9, 1, 1}, TBrushStyle::Clear,  // a reversed box is turned round
+      {{9, 9, 1, 1},
+       TBrushStyle::Clear,  // a reversed box is turned round
        "..........\n"
        "...####...\n"
        "..#....#..\n"
@@ -89,13 +91,16 @@ TEST(CanvasEllipse, FillsItsBoxWithoutTheRightAndBottomEdges) {
        "...####...\n"
        "..........\n"},
       // The small shot disc: a 4 x 4 box gives a 12-pixel disc.
-      {{3, 2, 7, 6}, TBrushStyle::Solid,
+      {{3, 2, 7, 6},
+       TBrushStyle::Solid,
        "..........\n..........\n....##....\n...#oo#...\n...#oo#...\n....##....\n"
        "..........\n..........\n..........\n..........\n"},
-      {{1, 3, 9, 6}, TBrushStyle::Solid,
+      {{1, 3, 9, 6},
+       TBrushStyle::Solid,
        "..........\n..........\n..........\n..######..\n.#oooooo#.\n..######..\n"
        "..........\n..........\n..........\n..........\n"},
-      {{4, 4, 4, 8}, TBrushStyle::Solid,
+      {{4, 4, 4, 8},
+       TBrushStyle::Solid,
        "..........\n..........\n..........\n..........\n..........\n..........\n"
        "..........\n..........\n..........\n..........\n"},
   };
@@ -103,8 +108,8 @@ TEST(CanvasEllipse, FillsItsBoxWithoutTheRightAndBottomEdges) {
     TSmallCanvas Canvas(10, 10);
     Canvas.Canvas.SetBrushStyle(Case.Brush);
     Canvas.Canvas.Ellipse(Case.Box.Left, Case.Box.Top, Case.Box.Right, Case.Box.Bottom);
-    EXPECT_EQ(Canvas.Picture(), Case.Picture) << Case.Box.Left << "," << Case.Box.Top << " to " << Case.Box.Right
-                                              << "," << Case.Box.Bottom;
+    EXPECT_EQ(Canvas.Picture(), Case.Picture)
+        << Case.Box.Left << "," << Case.Box.Top << " to " << Case.Box.Right << "," << Case.Box.Bottom;
   }
 }
 

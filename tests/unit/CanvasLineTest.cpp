@@ -97,7 +97,7 @@ TEST(CanvasWidePen, JoinsPolylineCornersRound) {
 // beyond the same mirroring: the coverage test is exact and even-handed.
 TEST(CanvasWidePen, CoverageIsTheSameInEveryDirection) {
   constexpr int kSize = 40;
-  const TPoint Segments[][2] = {{{5, 7}, {31, 18}}, {{12, 30}, {20, 4}}, {{8, 8}, {30, 30}},
+  const TPoint Segments[][2] = {{{5, 7}, {31, 18}},  {{12, 30}, {20, 4}}, {{8, 8}, {30, 30}},
                                 {{3, 20}, {36, 21}}, {{17, 5}, {18, 33}}, {{10, 10}, {13, 11}}};
   const auto Draw = [](int PenWidth, TPoint From, TPoint To) {
     TBitmap Bitmap(kSize, kSize);

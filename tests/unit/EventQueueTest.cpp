@@ -46,7 +46,7 @@ TEST(EventQueue, KeepsOrderAndAlwaysTakesAClose) {
 TEST(EventQueue, AFullQueueLosesNoKindOfRequest) {
   struct TCase {
     const char* Name;
-    TEvent::TKind Fill;   // the queue full of these
+    TEvent::TKind Fill;    // the queue full of these
     TEvent::TKind Newest;  // but for its newest
     TEvent::TKind Pushed;
     const char* Tail;  // the last three that come out

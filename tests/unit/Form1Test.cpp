@@ -63,10 +63,10 @@ TEST_F(Form1Test, EachKeyOfTheTableSetsItsFlag) {
     bool TWorld::*Flag;
   };
   const TCase Cases[] = {
-      {vkLeft, &TWorld::FKeyLeft},   {vkA, &TWorld::FKeyLeft},       {vkRight, &TWorld::FKeyRight},
-      {vkD, &TWorld::FKeyRight},     {vkUp, &TWorld::FKeyUp},        {vkW, &TWorld::FKeyUp},
-      {vkSpace, &TWorld::FKeyFire},  {vkControl, &TWorld::FKeyFire}, {vkShift, &TWorld::FKeyHyper},
-      {vkDown, &TWorld::FKeyHyper},  {vkH, &TWorld::FKeyHyper},
+      {vkLeft, &TWorld::FKeyLeft},  {vkA, &TWorld::FKeyLeft},       {vkRight, &TWorld::FKeyRight},
+      {vkD, &TWorld::FKeyRight},    {vkUp, &TWorld::FKeyUp},        {vkW, &TWorld::FKeyUp},
+      {vkSpace, &TWorld::FKeyFire}, {vkControl, &TWorld::FKeyFire}, {vkShift, &TWorld::FKeyHyper},
+      {vkDown, &TWorld::FKeyHyper}, {vkH, &TWorld::FKeyHyper},
   };
   bool TWorld::*const Flags[] = {&TWorld::FKeyLeft, &TWorld::FKeyRight, &TWorld::FKeyUp, &TWorld::FKeyFire,
                                  &TWorld::FKeyHyper};

@@ -146,9 +146,8 @@ TEST_F(GameFlowTest, SizeClassesGiveRadiusSpinAndSpeed) {
     double Radius, SpinFactor, SpeedBase, SpeedPerDraw, SpeedPerLevel;
   };
   const TCase Cases[] = {
-      {3, 1, 44, 2.1, 55, 45, 5}, {2, 1, 24, 2.8, 95, 65, 7},  {1, 1, 13, 3.5, 145, 85, 9},
-      {3, 6, 44, 2.1, 55, 45, 5}, {2, 4, 24, 2.8, 95, 65, 7},  {1, 9, 13, 3.5, 145, 85, 9},
-      {3, 0, 44, 2.1, 55, 45, 5},
+      {3, 1, 44, 2.1, 55, 45, 5}, {2, 1, 24, 2.8, 95, 65, 7},  {1, 1, 13, 3.5, 145, 85, 9}, {3, 6, 44, 2.1, 55, 45, 5},
+      {2, 4, 24, 2.8, 95, 65, 7}, {1, 9, 13, 3.5, 145, 85, 9}, {3, 0, 44, 2.1, 55, 45, 5},
   };
   for (const TCase& Case : Cases) {
     TGameFixture F(7);
@@ -167,8 +166,7 @@ TEST_F(GameFlowTest, SizeClassesGiveRadiusSpinAndSpeed) {
     EXPECT_EQ(G.Angle, Replay.Random() * 2 * Pi) << Name;
     EXPECT_NEAR(G.RotSpeed, (Replay.Random() - 0.5) * Case.SpinFactor, 1e-15) << Name;
     const double R = Replay.Random();
-    EXPECT_NEAR(Speed(G), Case.SpeedBase + Case.SpeedPerDraw * R + Case.SpeedPerLevel * Case.Level, 1e-9)
-        << Name;
+    EXPECT_NEAR(Speed(G), Case.SpeedBase + Case.SpeedPerDraw * R + Case.SpeedPerLevel * Case.Level, 1e-9) << Name;
   }
 }
 
@@ -319,8 +317,8 @@ TEST_F(GameFlowTest, HeartbeatIntervalFollowsTheGravlithCount) {
     int32_t Count;
     double Interval;
   };
-  const TCase Cases[] = {{1, 0.2136}, {2, 0.2671}, {4, 0.3743}, {6, 0.4814}, {8, 0.5886},
-                         {11, 0.7493}, {14, 0.91}, {15, 0.95}, {77, 0.95}};
+  const TCase Cases[] = {{1, 0.2136},  {2, 0.2671}, {4, 0.3743}, {6, 0.4814}, {8, 0.5886},
+                         {11, 0.7493}, {14, 0.91},  {15, 0.95},  {77, 0.95}};
   for (const TCase& Case : Cases) {
     TGameFixture F;
     F.EnterPlaying(1);

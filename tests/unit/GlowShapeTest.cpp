@@ -32,7 +32,12 @@ TEST(DrawShape, TransformsRoundsAndStrokesGlowThenLine) {
       {"ties to even", {{0.5, 1.5}, {2.5, -0.5}, {-1.5, 0.5}}, {0, 0}, 0, 1, false, {{0, 2}, {2, 0}, {-2, 0}}},
       {"ties after the shift", {{0.125, 0.375}, {1.125, -0.375}}, {0.25, 0.75}, 0, 2, false, {{0, 2}, {2, 0}}},
       // Open with its last point on its first: still an open polyline.
-      {"open but looks closed", {{0, 0}, {1, 0}, {0, 1}, {0, 0}}, {10, 20}, 0, 10, false,
+      {"open but looks closed",
+       {{0, 0}, {1, 0}, {0, 1}, {0, 0}},
+       {10, 20},
+       0,
+       10,
+       false,
        {{10, 20}, {20, 20}, {10, 30}, {10, 20}}},
   };
   for (const TCase& Case : Cases) {

@@ -56,11 +56,8 @@ TEST_F(ParticlesTest, FillsFreeSlotsInOrderAndMarksShipDebris) {
     int Debris;
   };
   const TCase Cases[] = {
-      {"ship, empty pool", 1, 24, true, 24, 5},
-      {"failed jump", 1, 22, true, 22, 5},
-      {"Gravlith", 1, 22, false, 22, 0},
-      {"three free slots", 27, 24, true, 3, 3},
-      {"no free slot", 0, 20, false, 0, 0},
+      {"ship, empty pool", 1, 24, true, 24, 5}, {"failed jump", 1, 22, true, 22, 5},  {"Gravlith", 1, 22, false, 22, 0},
+      {"three free slots", 27, 24, true, 3, 3}, {"no free slot", 0, 20, false, 0, 0},
   };
   for (const TCase& Case : Cases) {
     TGameFixture F;

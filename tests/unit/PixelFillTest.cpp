@@ -20,8 +20,8 @@ TEST(FillPixels, WritesExactlyTheRunForEveryCountAndPixel) {
         FillPixels(Words.data() + 1 + Offset, Count, Pixel);
         for (size_t I = 0; I < Words.size(); ++I) {
           const bool Inside = I >= 1 + Offset && I < 1 + Offset + Count;
-          ASSERT_EQ(Words[I], Inside ? Pixel : Guard) << std::hex << Pixel << std::dec << " count " << Count
-                                                      << " offset " << Offset << " word " << I;
+          ASSERT_EQ(Words[I], Inside ? Pixel : Guard)
+              << std::hex << Pixel << std::dec << " count " << Count << " offset " << Offset << " word " << I;
         }
       }
     }

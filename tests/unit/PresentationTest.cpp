@@ -8,14 +8,14 @@ TEST(PictureRect, ScalesCentresAndRoundsEachCorner) {
     TRect Expected;
   };
   const TCase Cases[] = {
-      {1024, 768, {0, 0, 1024, 768}},    {2048, 1536, {0, 0, 2048, 1536}}, {800, 600, {0, 0, 800, 600}},
-      {1280, 720, {160, 0, 1120, 720}},  {1366, 768, {171, 0, 1195, 768}}, {640, 768, {0, 144, 640, 624}},
-      {1000, 700, {33, 0, 967, 700}},    {1025, 768, {0, 0, 1024, 768}},   {1027, 768, {2, 0, 1026, 768}},
+      {1024, 768, {0, 0, 1024, 768}},   {2048, 1536, {0, 0, 2048, 1536}}, {800, 600, {0, 0, 800, 600}},
+      {1280, 720, {160, 0, 1120, 720}}, {1366, 768, {171, 0, 1195, 768}}, {640, 768, {0, 144, 640, 624}},
+      {1000, 700, {33, 0, 967, 700}},   {1025, 768, {0, 0, 1024, 768}},   {1027, 768, {2, 0, 1026, 768}},
   };
   for (const TCase& Case : Cases) {
     const TRect R = PictureRect(Case.W, Case.H);
-    EXPECT_EQ(R, Case.Expected) << Case.W << "x" << Case.H << " gave " << R.Left << "," << R.Top << ","
-                                << R.Right << "," << R.Bottom;
+    EXPECT_EQ(R, Case.Expected) << Case.W << "x" << Case.H << " gave " << R.Left << "," << R.Top << "," << R.Right
+                                << "," << R.Bottom;
   }
 }
 
@@ -42,8 +42,8 @@ TEST(Compositor, APictureRectangleOutsideTheClientAreaLeavesItBlack) {
   TBitmap Back(1024, 768), Screen;
   Back.Pixels.assign(Back.Pixels.size(), 0x00FFFFFFu);
   TCompositor Compositor;
-  for (const TRect& Outside : {TRect{-1, 0, 1023, 768}, TRect{0, -1, 1024, 767}, TRect{1, 0, 1025, 768},
-                               TRect{0, 1, 1024, 769}}) {
+  for (const TRect& Outside :
+       {TRect{-1, 0, 1023, 768}, TRect{0, -1, 1024, 767}, TRect{1, 0, 1025, 768}, TRect{0, 1, 1024, 769}}) {
     Compositor.Compose(Back, Outside, Screen, 1024, 768);
     for (const uint32_t Pixel : Screen.Pixels) ASSERT_EQ(Pixel, 0u);
   }
@@ -66,6 +66,5 @@ TEST(Compositor, EnlargingRepeatsEachPixel) {
   TCompositor Compositor;
   Compositor.Compose(Back, PictureRect(2048, 1536), Screen, 2048, 1536);
   for (int Y : {0, 1, 2, 3, 767, 1534, 1535})
-    for (int X : {0, 1, 2, 3, 1023, 2046, 2047})
-      ASSERT_EQ(Screen.Row(Y)[X], Back.Row(Y / 2)[X / 2]) << X << "," << Y;
+    for (int X : {0, 1, 2, 3, 1023, 2046, 2047}) ASSERT_EQ(Screen.Row(Y)[X], Back.Row(Y / 2)[X / 2]) << X << "," << Y;
 }

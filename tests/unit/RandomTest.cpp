@@ -4,7 +4,6 @@
 
 #include "game/Random.h"
 
-
 TEST(Random, StaysBelowOneAndCoversTheRange) {
   TRandom R;
   R.Seed(7);

@@ -19,8 +19,8 @@ TEST_F(SaucerTest, EntersWithKindSideAndHeightFromItsDraws) {
     bool AlwaysSmall;
   };
   const TCase Cases[] = {
-      {1, 0, false, false}, {1, 9999, false, false}, {1, 10000, false, true},
-      {5, 25000, false, true}, {2, 0, true, false},   {9, 9999, true, false},
+      {1, 0, false, false},    {1, 9999, false, false}, {1, 10000, false, true},
+      {5, 25000, false, true}, {2, 0, true, false},     {9, 9999, true, false},
   };
   for (const TCase& Case : Cases) {
     bool SeenSmall = false, SeenLarge = false, SeenLeft = false, SeenRight = false;
@@ -110,11 +110,11 @@ TEST_F(SaucerTest, WrapsVerticallyWithinItsBand) {
     double After;
   };
   const TCase Cases[] = {
-      {41, -95, 728},                   // above the band: to the bottom, still moving up
-      {727, 95, 40},                    // below the band: to the top
-      {40, 0, 40},                      // the edges themselves stay
+      {41, -95, 728},  // above the band: to the bottom, still moving up
+      {727, 95, 40},   // below the band: to the top
+      {40, 0, 40},     // the edges themselves stay
       {728, 0, 728},
-      {41.9, -95, 40},                  // lands exactly on the top edge
+      {41.9, -95, 40},  // lands exactly on the top edge
       {300, 95, 300 + 95 * Dt},
   };
   for (const TCase& Case : Cases) {

@@ -67,8 +67,7 @@ std::vector<TCanvasCall> TextCalls(const TWorld& Like, const std::function<void(
 }
 
 std::vector<TCanvasCall> LastCalls(const std::vector<TCanvasCall>& Calls, size_t N) {
-  return N <= Calls.size() ? std::vector<TCanvasCall>(Calls.end() - static_cast<ptrdiff_t>(N), Calls.end())
-                           : Calls;
+  return N <= Calls.size() ? std::vector<TCanvasCall>(Calls.end() - static_cast<ptrdiff_t>(N), Calls.end()) : Calls;
 }
 
 std::string Hex(TColor Color) {
@@ -137,6 +136,7 @@ constexpr TColor ShipGlow = 0x8C6428, FlameGlow = 0xB48250, TitleGlow = 0x875F23
 }  // namespace
 
 TEST(RenderScene, DrawsInLayerOrder) {
+  // clang-format off
   const std::vector<std::string> Playing = {
       "FillRect 000000",
       "Polygon 5f4119 w4 n10", "Polygon fff5d7 w1 n10",                      // Gravlith
@@ -149,6 +149,7 @@ TEST(RenderScene, DrawsInLayerOrder) {
       "Line ffffff w2", "Line f0d2aa w2",                                    // score line
       "Polygon 785a23 w4 n5", "Polygon ffffff w1 n5",                        // one life
   };
+  // clang-format on
   // Flame phase 0.6, prompt phase 0.78: every blinking item is on.
   EXPECT_EQ(Runs(Render(BusyWorld(TMode::Playing, 0.52))), Playing);
 

@@ -39,12 +39,16 @@ std::vector<TLine> Draw(std::u16string_view Text, double X, double Y, double Siz
 }  // namespace
 
 TEST(SegmentFont, DrawsEachLitSegmentInAscendingOrderAtItsRoundedPlace) {
-  const std::vector<TLine> L1 = {{{934, 50}, {948, 50}}, {{934, 36}, {934, 50}}, {{934, 22}, {934, 36}},
-                                 {{968, 22}, {968, 36}}, {{968, 36}, {968, 50}}};
+  const std::vector<TLine> L1 = {{{934, 50}, {948, 50}},
+                                 {{934, 36}, {934, 50}},
+                                 {{934, 22}, {934, 36}},
+                                 {{968, 22}, {968, 36}},
+                                 {{968, 36}, {968, 50}}};
   EXPECT_EQ(Draw(u"L1", 934, 22, 14), L1);
   EXPECT_EQ(Draw(u"l1", 934, 22, 14), L1);
 
   // Cells at 0, 14.5, 29, 43.5, 58, 72.5: halves go to the even neighbour.
+  // clang-format off
   const std::vector<TLine> Glyphs = {
       {{0, 10}, {10, 10}},                                                                  // - : 6
       {{14, 10}, {14, 20}}, {{14, 0}, {14, 10}}, {{14, 10}, {24, 0}}, {{14, 10}, {24, 20}},  // K : 4 5 11 12
@@ -55,6 +59,7 @@ TEST(SegmentFont, DrawsEachLitSegmentInAscendingOrderAtItsRoundedPlace) {
       {{58, 10}, {68, 10}}, {{63, 10}, {68, 20}},                                            // R : 0 1 4 5 6 10
       {{72, 0}, {82, 0}},   {{78, 0}, {78, 20}},                                              // T : 0 7
   };
+  // clang-format on
   EXPECT_EQ(Draw(u"-KNVRT", 0, 0, 10), Glyphs);
 }
 
@@ -119,8 +124,8 @@ TEST(SegmentFont, GlyphMasksLightTheListedSegments) {
 TEST(SegmentFont, BlanksTakeACellAndOnlyAsciiLettersFold) {
   const std::vector<TLine> OneInThirdCell = {{{39, 0}, {39, 10}}, {{39, 10}, {39, 20}}};
   EXPECT_EQ(Draw(u"\u00E9J1", 0, 0, 10), OneInThirdCell);
-  EXPECT_EQ(Draw(u"\U0001F600" u"1", 0, 0, 10), OneInThirdCell);  // two code units, two cells
-  EXPECT_EQ(Draw(u"{|1", 0, 0, 10), OneInThirdCell);              // not letters: no folding
+  EXPECT_EQ(Draw(u"\U0001F6001", 0, 0, 10), OneInThirdCell);  // two code units, two cells
+  EXPECT_EQ(Draw(u"{|1", 0, 0, 10), OneInThirdCell);          // not letters: no folding
 
   // "HIGH 10000" is ten cells: the last zero's left edge lies nine advances on.
   const std::vector<TLine> High = Draw(u"HIGH 10000", 417, 22, 13);

@@ -120,6 +120,7 @@ TEST_F(ShipTest, ShotLimitsOfShipAndSaucer) {
     bool FromUFO;
     int WantSlot;  // -1: refused
   };
+  // clang-format off
   const TCase Cases[] = {
       {"ship, three in flight", 3, 0, false, 3},
       {"ship, four in flight", 4, 0, false, -1},
@@ -128,6 +129,7 @@ TEST_F(ShipTest, ShotLimitsOfShipAndSaucer) {
       {"saucer beside four ship shots", 4, 0, true, 4},
       {"saucer, all slots full", 4, 12, true, -1},
   };
+  // clang-format on
   for (const TCase& Case : Cases) {
     TGameFixture F;
     F.EnterPlaying(1);
@@ -166,9 +168,9 @@ TEST_F(ShipTest, SaucerAimsAtALivingShipOnlyWhenSmall) {
     double Spread;  // 0: a random direction
   };
   const TCase Cases[] = {
-      {"small, level 1", true, true, 1, 0.32},  {"small, level 5", true, true, 5, 0.2},
-      {"small, level 9", true, true, 9, 0.08},  {"small, level 20", true, true, 20, 0.08},
-      {"small, ship lost", true, false, 3, 0},  {"large", false, true, 3, 0},
+      {"small, level 1", true, true, 1, 0.32}, {"small, level 5", true, true, 5, 0.2},
+      {"small, level 9", true, true, 9, 0.08}, {"small, level 20", true, true, 20, 0.08},
+      {"small, ship lost", true, false, 3, 0}, {"large", false, true, 3, 0},
   };
   for (const TCase& Case : Cases) {
     for (uint64_t Seed = 1; Seed <= 20; ++Seed) {

@@ -52,6 +52,7 @@ TEST_F(ShotsTest, HitDistancesAreStrict) {
     bool FromUFO;
     double Distance;
   };
+  // clang-format off
   const TCase Cases[] = {
       {"large Gravlith", TTarget::Gravlith, 3, false, 47},
       {"medium Gravlith", TTarget::Gravlith, 2, true, 27},
@@ -60,6 +61,7 @@ TEST_F(ShotsTest, HitDistancesAreStrict) {
       {"small saucer", TTarget::Saucer, 1, false, 17},
       {"ship", TTarget::Ship, 0, true, 11},
   };
+  // clang-format on
   const TVec2 Target{400, 500};
   for (const TCase& Case : Cases) {
     for (const double Inside : {0.0, 1e-6}) {
@@ -73,8 +75,8 @@ TEST_F(ShotsTest, HitDistancesAreStrict) {
       // test is of the squared distance.
       const double Side = Case.Distance - Inside;
       const bool Diagonal = Case.Target == TTarget::Saucer && Case.Size == 1;
-      const TVec2 ShotPos = Diagonal ? TVec2{Target.X - Side * 8 / 17, Target.Y + Side * 15 / 17}
-                                     : TVec2{Target.X + Side, Target.Y};
+      const TVec2 ShotPos =
+          Diagonal ? TVec2{Target.X - Side * 8 / 17, Target.Y + Side * 15 / 17} : TVec2{Target.X + Side, Target.Y};
       F.AddShot(5, ShotPos, Still, Case.FromUFO);
       F.Game.UpdateShots(Dt);
       const bool Hit = !F.W.FBullets[5].Active;
@@ -190,8 +192,8 @@ TEST_F(ShotsTest, ShipShotDownsTheSaucer) {
     int32_t Points;
     double NextDelay;
   };
-  const TCase Cases[] = {{false, 1, 200, 12}, {true, 1, 1000, 12}, {true, 4, 1000, 9},
-                         {false, 7, 200, 6}, {false, 10, 200, 6}};
+  const TCase Cases[] = {
+      {false, 1, 200, 12}, {true, 1, 1000, 12}, {true, 4, 1000, 9}, {false, 7, 200, 6}, {false, 10, 200, 6}};
   for (const TCase& Case : Cases) {
     TGameFixture F;
     F.EnterPlaying(Case.Level);

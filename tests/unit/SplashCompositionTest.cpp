@@ -49,9 +49,12 @@ TEST(SplashComposition, ShowsThePictureLayerAndTheLineOverItInOrder) {
     TRecordingSurface Surface;
     TSplashComposition Composition(4, 4, Surface);
     for (const char* Step = Case.Steps; *Step; ++Step) {
-      if (*Step == 'p') Composition.SetPicture(TBitmap(2, 2));
-      else if (*Step == 'c') Composition.Compose();
-      else Composition.SetLabel(LabelOf(std::string(1, *Step).c_str()));
+      if (*Step == 'p')
+        Composition.SetPicture(TBitmap(2, 2));
+      else if (*Step == 'c')
+        Composition.Compose();
+      else
+        Composition.SetLabel(LabelOf(std::string(1, *Step).c_str()));
     }
     EXPECT_EQ(Surface.Calls, Case.Calls) << Case.Name;
   }

@@ -55,9 +55,9 @@ TEST(SplashTitleText, CapitalisesOnlyAsciiLetters) {
   };
   const TCase Cases[] = {
       {"Gravliths", "1.10.0", "GRAVLITHS  -  v1.10.0"},
-      {"`az{ @AZ[", "1", "`AZ{ @AZ[  -  v1"},  // the neighbours of both letter ranges stay
+      {"`az{ @AZ[", "1", "`AZ{ @AZ[  -  v1"},                            // the neighbours of both letter ranges stay
       {"\xc3\xa9toile \xc3\x9f", "2", "\xc3\xa9TOILE \xc3\x9f  -  v2"},  // UTF-8 letters stay as they are
-      {"100%s d%%", "x%s", "100%S D%%  -  vx%s"},  // no formatting happens inside the values
+      {"100%s d%%", "x%s", "100%S D%%  -  vx%s"},                        // no formatting happens inside the values
       {"", "", "  -  v"},
   };
   for (const TCase& Case : Cases) EXPECT_EQ(SplashTitleText(Case.Title, Case.Version), Case.Line) << Case.Title;

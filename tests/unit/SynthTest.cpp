@@ -56,6 +56,7 @@ TEST(Synth, SampleSequences) {
     std::vector<int32_t> Fills;  // the calls whose samples are compared, one after another
     std::vector<int16_t> Expected;
   };
+  // clang-format off
   const TCase Cases[] = {
       {"every voice idle", [](TWorld&, TSynth&) {}, 0, {8}, {0, 0, 0, 0, 0, 0, 0, 0}},
       {"ship laser", [](TWorld&, TSynth& S) { S.TriggerShipLaser(); }, 0, {10},
@@ -74,6 +75,7 @@ TEST(Synth, SampleSequences) {
       {"limited below -0.95", EveryVoice, 8, {8}, {-16718, -14799, -24678, -26600, -17760, -26600, -26600, -26600}},
       {"limited above 0.95", EveryVoice, 96, {8}, {20781, 23166, 25676, 26600, 11756, 4069, -531, 11308}},
   };
+  // clang-format on
   for (const TCase& Case : Cases) {
     TVoices V;
     Case.Setup(V.World, V.Synth);

@@ -173,7 +173,7 @@ TEST_F(TStreamFixture, DeviceThatCannotOpenLeavesTheStreamClosed) {
     Silent.InitAudio(Refusing);
     EXPECT_EQ(Silent.FWaveOut, 0u) << Result;
     Silent.DoneAudio();
-    ASSERT_EQ(Refusing.Events().size(), 1u) << Result;  // the open, nothing after it
+    ASSERT_EQ(Refusing.Events().size(), 1u) << Result;              // the open, nothing after it
     EXPECT_EQ(Synth.FNoiseSeed, TSynth::NoiseStartSeed) << Result;  // nothing was computed
     EXPECT_EQ(Synth.FLaserEnv, 1) << Result;
   }

@@ -57,8 +57,7 @@ int main() {
     HoldKeys(Platform, Frame);
     Form.RunFrame(Dt);
     Form.FSynth.FillAudioBuffer(Block, 512);
-    std::printf("%d sound %016llx", Frame,
-                static_cast<unsigned long long>(Digest(std::span<const int16_t>(Block))));
+    std::printf("%d sound %016llx", Frame, static_cast<unsigned long long>(Digest(std::span<const int16_t>(Block))));
     if (Frame % PictureEvery == 0)
       std::printf(" picture %016llx",
                   static_cast<unsigned long long>(Digest(std::span<const uint32_t>(Form.FBackBuffer->Pixels))));

@@ -17,8 +17,8 @@ TStandardPad Pressed(int Button) { return {static_cast<double>(1u << Button), 0,
 TEST(StandardPad, EachControlReachesTheGameAsItsKeys) {
   constexpr TPadKeys None{}, Left{true}, Right{false, true}, Thrust{false, false, true},
       Fire{false, false, false, true}, Hyper{false, false, false, false, true},
-      StartAndPause{false, false, false, false, false, true, true}, Pause{false, false, false, false, false, false, true},
-      FireAndStart{false, false, false, true, false, true};
+      StartAndPause{false, false, false, false, false, true, true},
+      Pause{false, false, false, false, false, false, true}, FireAndStart{false, false, false, true, false, true};
   const double PastAQuarter = std::nextafter(0.25, 1.0);
   const struct {
     const char* Name;

@@ -66,6 +66,7 @@ TEST(TouchControlsTest, AStageOfNoSizeHasButtonsOfNone) {
 TEST(TouchControlsTest, StagePixelsAreTheNearestWithinTheRangeOfAnInt) {
   constexpr double Inf = std::numeric_limits<double>::infinity(), NaN = std::numeric_limits<double>::quiet_NaN();
   constexpr int Lowest = std::numeric_limits<int>::min(), Highest = std::numeric_limits<int>::max();
+  // clang-format off
   const struct {
     double Page, Scale;
     int Pixel;
@@ -78,6 +79,7 @@ TEST(TouchControlsTest, StagePixelsAreTheNearestWithinTheRangeOfAnInt) {
       // no number
       {NaN, 1, 0}, {5, NaN, 0}, {0, Inf, 0},
   };
+  // clang-format on
   for (const auto& Case : Cases)
     EXPECT_EQ(StagePixel(Case.Page, Case.Scale), Case.Pixel) << Case.Page << " x " << Case.Scale;
 }

@@ -14,8 +14,8 @@ struct TKeyCase {
 // Letters by the character (the layout decides), the rest by the place.
 constexpr TKeyCase KeyCases[] = {
     {"a", "KeyA", vkA},
-    {"A", "KeyA", vkA},                  // with Shift held
-    {"q", "KeyA", 'Q'},                  // a layout with Q where others have A
+    {"A", "KeyA", vkA},  // with Shift held
+    {"q", "KeyA", 'Q'},  // a layout with Q where others have A
     {"w", "KeyZ", vkW},
     {" ", "Space", vkSpace},
     {"Enter", "Enter", vkReturn},
@@ -28,7 +28,7 @@ constexpr TKeyCase KeyCases[] = {
     {"p", "KeyP", vkP},
     {"F5", "F5", 0},
     {"2", "Digit2", 0},
-    {"\xC3\xA9", "Digit2", 0},          // a letter outside a to z
+    {"\xC3\xA9", "Digit2", 0},  // a letter outside a to z
 };
 
 TEST(WebKeysTest, VirtualKeyOfAnEvent) {

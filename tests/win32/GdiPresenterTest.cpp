@@ -37,7 +37,7 @@ TEST(GdiPresenter, PicksBackBufferPixelsIntoThePictureRectangleBetweenBlackBars)
   const TBitmap Back = CoordinateBitmap();
   const struct {
     int Width, Height;
-  } Clients[] = {{1024, 768}, {2048, 1536}, {800, 600}, {1280, 720}, {1366, 768},
+  } Clients[] = {{1024, 768}, {2048, 1536}, {800, 600},  {1280, 720}, {1366, 768},
                  {640, 768},  {1000, 700},  {1025, 768}, {1027, 768}};
   TGdiPresenter Presenter;
   for (const auto& Client : Clients) {

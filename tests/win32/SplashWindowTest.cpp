@@ -102,8 +102,8 @@ TEST(Win32SplashWindow, ShowsEveryCorpusPictureOrStaysBlackWithItsTitle) {
     int TitlePixels = 0, LitElsewhere = 0;
     for (int Y = 0; Y < Height; ++Y)
       for (int X = 0; X < Width; ++X) {
-        const bool InBox = X >= Label.Bounds.Left && X < Label.Bounds.Right && Y >= Label.Bounds.Top &&
-                           Y < Label.Bounds.Bottom;
+        const bool InBox =
+            X >= Label.Bounds.Left && X < Label.Bounds.Right && Y >= Label.Bounds.Top && Y < Label.Bounds.Bottom;
         const bool Lit = (Splash.Pixels()[Y * Width + X] & 0xFFFFFFu) != 0;
         (InBox ? TitlePixels : LitElsewhere) += Lit;
       }

@@ -99,7 +99,8 @@ TEST(Win32WaveDevice, HandsBuffersBackInOrderOnItsOwnThreadUntilClosed) {
   EXPECT_FALSE(Recorder.WrongThread);
   for (size_t I = 0; I < Recorder.Returned.size(); ++I)
     ASSERT_EQ(Recorder.Returned[I], static_cast<int>(I % Buffers)) << "buffer " << I << " came back out of turn";
-  for (const TWaveHeader& Header : Recorder.Headers) EXPECT_FALSE(Header.Flags & (WaveHeaderInQueue | WaveHeaderPrepared));
+  for (const TWaveHeader& Header : Recorder.Headers)
+    EXPECT_FALSE(Header.Flags & (WaveHeaderInQueue | WaveHeaderPrepared));
 }
 
 // A handle that is not the open device's is refused by every operation, and

@@ -5,13 +5,13 @@
 // device then reports that there is no driver. With many test programs
 // starting at once that moment is often hit, so each waits for the
 // publication before its first test.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 namespace {
 
 class TWineDesktopReady : public ::testing::Environment {
- public:
+public:
   void SetUp() override {
     if (!GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) return;
     const HWND Desktop = GetDesktopWindow();

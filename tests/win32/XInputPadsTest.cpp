@@ -105,8 +105,8 @@ TEST(XInputPads, WithoutXInputThereAreNoControllers) {
 TEST(XInputPads, EachControlReachesTheGameAsItsKeys) {
   constexpr TPadKeys None{}, Left{true}, Right{false, true}, Thrust{false, false, true},
       Fire{false, false, false, true}, Hyper{false, false, false, false, true},
-      StartAndPause{false, false, false, false, false, true, true}, Pause{false, false, false, false, false, false, true},
-      FireAndStart{false, false, false, true, false, true};
+      StartAndPause{false, false, false, false, false, true, true},
+      Pause{false, false, false, false, false, false, true}, FireAndStart{false, false, false, true, false, true};
   const auto Pad = [](WORD Buttons, SHORT X = 0, SHORT Y = 0, BYTE Trigger = 0) {
     XINPUT_GAMEPAD Pad{};
     Pad.wButtons = Buttons;

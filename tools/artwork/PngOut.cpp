@@ -88,8 +88,8 @@ std::string TPngFile::Write(const TBitmap& Picture, const std::vector<uint8_t>& 
   if (std::string Problem = EncodePng(Picture, Alpha, Bytes); !Problem.empty()) return Problem;
   std::FILE* Out = FFile.release();
   FMadeHere.clear();
-  const bool Written = EmptyIfPlainFile(Out) &&
-                       std::fwrite(Bytes.data(), 1, Bytes.size(), Out) == Bytes.size() && std::fflush(Out) == 0;
+  const bool Written =
+      EmptyIfPlainFile(Out) && std::fwrite(Bytes.data(), 1, Bytes.size(), Out) == Bytes.size() && std::fflush(Out) == 0;
   const int WriteError = errno;
   const bool Closed = std::fclose(Out) == 0;
   if (!Written) return std::strerror(WriteError);

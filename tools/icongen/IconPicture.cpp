@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "render/PictureStretch.h"
 #include "render/GlowShape.h"
+#include "render/PictureStretch.h"
 #include "render/ScenePalette.h"
 #include "render/SceneShapes.h"
 #include "tools/artwork/Bloom.h"
@@ -26,8 +26,8 @@ double TileCoverage(int Size, int X, int Y) {
     for (int SX = 0; SX < 4; ++SX) {
       const double PX = X + (SX + 0.5) / 4, PY = Y + (SY + 0.5) / 4;
       const double DX = std::max({Low - PX, PX - High, 0.0}), DY = std::max({Low - PY, PY - High, 0.0});
-      Inside += DX * DX + DY * DY <= Corner * Corner && PX >= Margin && PX <= Size - Margin &&
-                PY >= Margin && PY <= Size - Margin;
+      Inside += DX * DX + DY * DY <= Corner * Corner && PX >= Margin && PX <= Size - Margin && PY >= Margin &&
+                PY <= Size - Margin;
     }
   return Inside / 16.0;
 }

@@ -33,7 +33,7 @@ struct TIconSize {
   bool InIco;
 };
 
-constexpr TIconSize IconSizes[] = {{16, true},  {24, true},  {32, true},  {48, true},  {64, true},
+constexpr TIconSize IconSizes[] = {{16, true},  {24, true},   {32, true},  {48, true},  {64, true},
                                    {128, true}, {192, false}, {256, true}, {512, false}};
 
 }  // namespace

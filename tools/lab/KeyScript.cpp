@@ -12,9 +12,9 @@ int VirtualKeyOfName(const std::string& Name) {
     int Key;
   };
   static constexpr TName Names[] = {
-      {"left", vkLeft}, {"right", vkRight}, {"up", vkUp},       {"down", vkDown},       {"a", vkA},
-      {"d", vkD},       {"w", vkW},         {"h", vkH},         {"space", vkSpace},     {"ctrl", vkControl},
-      {"shift", vkShift}, {"enter", vkReturn}, {"esc", vkEscape},  {"p", vkP},           {"m", vkM},
+      {"left", vkLeft},   {"right", vkRight},  {"up", vkUp},      {"down", vkDown},   {"a", vkA},
+      {"d", vkD},         {"w", vkW},          {"h", vkH},        {"space", vkSpace}, {"ctrl", vkControl},
+      {"shift", vkShift}, {"enter", vkReturn}, {"esc", vkEscape}, {"p", vkP},         {"m", vkM},
   };
   for (const TName& Entry : Names)
     if (Name == Entry.Name) return Entry.Key;

@@ -114,7 +114,8 @@ private:
 
 int LabSynth(const std::vector<std::string>& Args, std::FILE* In) {
   if (!Args.empty())
-    throw TLabError("synth: unknown option " + Quoted(Args[0]) + "; it takes none and reads its commands from standard input");
+    throw TLabError("synth: unknown option " + Quoted(Args[0]) +
+                    "; it takes none and reads its commands from standard input");
   TSynthSession Session;
   TLineReader Lines(In, "synth");
   for (std::string Line; Lines.Next(Line);) {

@@ -14,8 +14,7 @@ bool TLineReader::Next(std::string& Line) {
   }
   ++FNumber;
   for (; Char != EOF && Char != '\n'; Char = std::getc(FFile)) {
-    if (Line.size() == LongestLine)
-      throw TLabError(Where() + "longer than " + std::to_string(LongestLine) + " bytes");
+    if (Line.size() == LongestLine) throw TLabError(Where() + "longer than " + std::to_string(LongestLine) + " bytes");
     Line.push_back(static_cast<char>(Char));
   }
   if (Char == EOF && std::ferror(FFile)) throw TLabError(Where() + "cannot be read: " + std::strerror(errno));

@@ -17,11 +17,11 @@ constexpr double Never = std::numeric_limits<double>::infinity();
 constexpr double ShotFlight = 1.0;  // seconds a shot surely flies
 
 // The pilot's own caution.
-constexpr double SafetyMargin = 8;      // room it keeps beyond what is needed
-constexpr double DodgeHorizon = 0.6;    // seconds ahead it gets out of the way
+constexpr double SafetyMargin = 8;        // room it keeps beyond what is needed
+constexpr double DodgeHorizon = 0.6;      // seconds ahead it gets out of the way
 constexpr double TurnAwayHorizon = 0.35;  // seconds ahead it stops aiming to flee
-constexpr double JumpHorizon = 0.12;    // seconds ahead it gives up and jumps
-constexpr double RestartPause = 2.0;    // seconds it looks at the game-over screen
+constexpr double JumpHorizon = 0.12;      // seconds ahead it gives up and jumps
+constexpr double RestartPause = 2.0;      // seconds it looks at the game-over screen
 
 TVec2 Minus(TVec2 A, TVec2 B) { return {A.X - B.X, A.Y - B.Y}; }
 TVec2 Plus(TVec2 A, TVec2 B) { return {A.X + B.X, A.Y + B.Y}; }

@@ -6,8 +6,7 @@
 
 namespace {
 
-constexpr int Keys[] = {vkLeft, vkA,     vkRight, vkD,     vkUp, vkW,
-                        vkSpace, vkControl, vkShift, vkDown, vkH, vkReturn};
+constexpr int Keys[] = {vkLeft, vkA, vkRight, vkD, vkUp, vkW, vkSpace, vkControl, vkShift, vkDown, vkH, vkReturn};
 
 // Holds last from one frame to about a second; pauses between presses up to
 // about two seconds, so that taps, long holds and chords all occur.

@@ -67,9 +67,8 @@ std::string WorldJson(long long Frame, const TWorld& World) {
                        .Add("invuln", Ship.InvulnTimer)
                        .Add("respawn", Ship.RespawnTimer)
                        .Add("thrusting", Ship.Thrusting.Load()))
-      .Add("gravliths", TJsonObject()
-                            .Add("entries", static_cast<int>(World.FGravliths.size()))
-                            .Add("active", ActiveGravliths))
+      .Add("gravliths",
+           TJsonObject().Add("entries", static_cast<int>(World.FGravliths.size())).Add("active", ActiveGravliths))
       .Add("shots", TJsonObject().Add("ship", ShipShots).Add("saucer", SaucerShots))
       .Add("particles", Particles)
       .Add("saucer", TJsonObject()

@@ -11,7 +11,8 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: gravliths-lab run --seed N --frames F [--dt D] [--keys FILE|random|pilot] [--every K] [--check] [--png FILE]"
+    "usage: gravliths-lab run --seed N --frames F [--dt D] [--keys FILE|random|pilot] [--every K] [--check] [--png "
+    "FILE]"
     " | gravliths-lab synth < COMMANDS";
 
 }  // namespace
