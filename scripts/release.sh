@@ -21,10 +21,8 @@ DIST=$(realpath -m -- "${1:-$ROOT/dist}")
 cd "$ROOT"
 JOBS=${JOBS:-$(nproc)}
 
-fail() {
-  echo "release.sh: $*" >&2
-  exit 1
-}
+FAIL_AS=release.sh
+source "$ROOT/tests/toolkit/fail.sh"
 
 # The names of the files a release writes, of any version.
 RELEASE_FILE='^(gravliths_[0-9.]+_amd64\.deb|Gravliths-[0-9.]+-(win64\.zip|win64\.exe|web\.zip)|gravliths-[0-9.]+\.tar\.gz|SHA256SUMS)$'

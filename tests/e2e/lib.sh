@@ -9,18 +9,43 @@ XVFB_PID=
 WM_PID=
 GAME_PID=
 PROBED=()
+# What a test adds to the end of its run, after the game has been ended and
+# before the X server goes: commands, each run by eval.
+MORE_CLEANUP=()
+# Entries of WORK a failed test does not keep (keep_failed).
+NOT_KEPT=()
 
+source "$(dirname "${BASH_SOURCE[0]}")/../toolkit/fail.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../toolkit/keep_failed.sh"
+
+# Ends what the test started. A failed test first notes the screen, which
+# window has the focus and what runs (the game, Wine's processes), and keeps
+# its folder; its path is the last line printed.
 cleanup() {
+  local status=$? step
+  if ((status != 0)); then
+    note_screen
+    keep_failed "$WORK" "${NOT_KEPT[@]}"
+  fi
   [[ -n $GAME_PID ]] && kill "$GAME_PID" 2>/dev/null || true
+  for step in "${MORE_CLEANUP[@]}"; do eval "$step"; done
   [[ -n $WM_PID ]] && kill "$WM_PID" 2>/dev/null || true
   [[ -n $XVFB_PID ]] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
+# The whole screen into WORK/screen.png and the window with the keyboard
+# focus into WORK/focus.txt, when the X server runs; with what a test adds
+# (note_more, which the Windows tests define).
+note_more() { :; }
+note_screen() {
+  [[ -n $XVFB_PID ]] || return 0
+  screenshot root "$WORK/screen.png" 2>/dev/null || echo "no screenshot of the screen" >&2
+  local window
+  window=$(xdotool getwindowfocus 2>/dev/null) || window=none
+  echo "X server: $window $(xdotool getwindowname "$window" 2>/dev/null)" >"$WORK/focus.txt"
+  note_more
 }
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
@@ -187,6 +212,63 @@ icon_at() { echo "18x26+$((43 + 24 * $1))+63"; }
 
 # The sound file FILE has grown beyond BYTES bytes.
 sound_beyond() { (($(stat -c %s "$1" 2>/dev/null || echo 0) > $2)); }
+
+# --- The game's sound, as a sink writes it into the file SOUND ---
+# Signed 16-bit mono samples at 22050 Hz after SOUND_HEADER bytes: SDL's
+# disk driver on Linux (capture_sound_to_disk), a WAV file through Wine's
+# ALSA driver on Windows (capture_sound in tests/win32/e2e/lib_wine.sh).
+SOUND=
+SOUND_HEADER=0
+# Everything SDL plays goes to the raw file SOUND through its disk driver.
+capture_sound_to_disk() {
+  SOUND=$WORK/audio.raw
+  export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$SOUND
+}
+# The samples written so far.
+sample_count() { echo $((($(stat -c %s "$SOUND" 2>/dev/null || echo "$SOUND_HEADER") - SOUND_HEADER) / 2)); }
+# The samples from index FROM on, one per line: samples_from FROM.
+samples_from() { od -An -v -t d2 -w2 -j $((SOUND_HEADER + 2 * $1)) "$SOUND" | tr -d ' '; }
+# How many of the samples from FROM up to (not with) TO are not zero: loud_between FROM TO.
+loud_between() { samples_from "$1" | awk -v count=$(($2 - $1)) 'NR <= count && $1 != 0 { n++ } END { print n + 0 }'; }
+
+# Spans of sound are measured by the clock, never by a count of samples: the
+# sinks do not take samples in real time. SDL's disk driver paces itself by
+# the clock, but Wine's ALSA file PCM over the null device takes them as
+# fast as the game's buffers come back (2 to 3 times real time here), and a
+# busy machine slows either. Whatever the pace, the samples written between
+# two instants of the clock hold what the game played between them, so a
+# span is the samples written while SPAN_SECONDS pass; the game's heartbeat
+# beats more than once in them. A sound that must come is waited for (a
+# sample that is not zero written within a bound), never looked for in a
+# span.
+SPAN_SECONDS=2
+# The buffers already on their way when the game changes its sound: its own
+# four of 512 samples, as many again for the system's, and the frame that
+# acts on the key. They lead a span that begins at a change.
+QUEUED=4096
+
+# The clock has passed the instant UNTIL (ns) and more than FROM samples have
+# been written: span_ended UNTIL FROM.
+span_ended() { (($(date +%s%N) >= $1 && $(sample_count) > $2)); }
+# Sets SPAN_END to the sample count once SPAN_SECONDS have passed from now
+# and the sink has written beyond sample FROM: span_end FROM.
+span_end() {
+  local until=$(($(date +%s%N) + SPAN_SECONDS * 1000000000))
+  poll $((SPAN_SECONDS + 20)) span_ended "$until" "$1" || fail "the sound stopped at $(sample_count) samples"
+  SPAN_END=$(sample_count)
+}
+# A sample that is not zero has been written from index FROM on.
+sound_from() { (($(loud_between "$1" "$(sample_count)") > 0)); }
+# The game's sound comes within 10 s from now.
+sounding() { poll 10 sound_from "$(sample_count)"; }
+# The sound is silent from a change at sample CHANGED (its queued buffers left
+# out) until SPAN_SECONDS from now; WHAT ends the complaint: silent_from CHANGED WHAT.
+silent_from() {
+  local from=$(($1 + QUEUED)) loud
+  span_end "$from"
+  loud=$(loud_between "$from" "$SPAN_END")
+  ((loud == 0)) || fail "$loud of samples $from to $SPAN_END sounded $2"
+}
 
 # Waits for the game to end within the given seconds; sets EXIT_STATUS to its
 # exit status, or to "timeout".

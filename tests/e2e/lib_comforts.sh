@@ -1,8 +1,7 @@
 # The checks of the player's comforts that the desktop builds' end-to-end
 # tests share: the pause and the mute of a game in play, and the pointer in
-# fullscreen. Sourced after lib.sh by a test that says how its sound is
-# read: sample_count (the samples written so far) and samples_from N (the
-# samples from index N on, one per line), 22050 a second.
+# fullscreen. Sourced after lib.sh by a test whose sound is captured into
+# SOUND (the sound helpers of lib.sh).
 POINTER=$(dirname "${BASH_SOURCE[0]}")/../toolkit/pointer.py
 
 # --- Picture ---
@@ -27,23 +26,6 @@ picture_still() {
 }
 # Held over two frames, a key is read down by one of them.
 two_frames() { picture_moves && picture_moves; }
-
-# --- Sound ---
-sound_reaches() { (($(sample_count) >= $1)); }
-# How many of the COUNT samples from FROM on are not zero, once they have all
-# been written: loud_samples FROM COUNT.
-loud_samples() {
-  poll 20 sound_reaches $(($1 + $2)) || fail "the sound stopped at $(sample_count) samples"
-  samples_from "$1" | awk -v count="$2" 'NR <= count && $1 != 0 { n++ } END { print n + 0 }'
-}
-# The buffers already on their way when the game changes its sound: its own
-# four of 512 samples, as many again for the system's, and the frame that
-# acts on the key.
-QUEUED=4096
-# Two seconds: the heartbeat of a game in play beats more than once in them.
-SPAN=44100
-sounding() { (($(loud_samples "$(sample_count)" "$SPAN") > 0)); }
-silent_from() { local loud; loud=$(loud_samples $(($1 + QUEUED)) "$SPAN"); ((loud == 0)) || fail "$loud samples sounded $2"; }
 
 # On a game in play in MAIN: P pauses, the notice shown, the picture still
 # and the sound silent, also while the ship thrusts; P goes on; another

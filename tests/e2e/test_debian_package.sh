@@ -32,7 +32,7 @@ remove_package() {
   [[ -n $INSTALLED ]] && apt_get purge gravliths >/dev/null 2>&1
   INSTALLED=
 }
-trap 'cleanup; remove_package' EXIT
+MORE_CLEANUP+=(remove_package)
 trap 'exit 1' INT TERM HUP
 
 ROOT=

@@ -7,9 +7,7 @@
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/lib_comforts.sh"
 
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$WORK/audio.raw  # signed 16-bit mono, 22050 Hz
-sample_count() { echo $(($(stat -c %s "$SDL_DISKAUDIOFILE" 2>/dev/null || echo 0) / 2)); }
-samples_from() { od -An -v -t d2 -w2 -j $((2 * $1)) "$SDL_DISKAUDIOFILE" | tr -d ' '; }
+capture_sound_to_disk
 
 start_x 1920x1080
 start_window_manager

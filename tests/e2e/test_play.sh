@@ -4,20 +4,13 @@
 # full level reaches the sound output after the press and not before. Esc ends the game with status 0.
 source "$(dirname "$0")/lib.sh"
 
-export SDL_AUDIODRIVER=disk
-export SDL_DISKAUDIOFILE=$WORK/audio.raw  # raw signed 16-bit mono, 22050 Hz
-
-# The samples of the sound file from a byte offset on, one per line.
-samples_from() {
-  od -An -v -t d2 -w2 -j "$1" "$SDL_DISKAUDIOFILE" | tr -d ' '
-}
-
+capture_sound_to_disk
 laser_after() { samples_from "$1" | laser_in; }
 
 start_x 1920x1080
 start_game_window
 poll "$TITLE_WAIT" title_shown "$MAIN" || fail "the title screen did not come"
-poll 10 sound_beyond "$SDL_DISKAUDIOFILE" 0 || fail "no sound output in $SDL_DISKAUDIOFILE"
+poll 10 sound_beyond "$SOUND" 0 || fail "no sound output in $SOUND"
 
 # The lives icons' lines and the ship's are pure white, which a Gravlith
 # drifting by (before the game too, when one may cross the centre) is not.
@@ -26,7 +19,7 @@ hold_key_until "$MAIN" Return 10 white_in "$(icon_at 0)" 1 || fail "Enter starte
 # The ship blinks while it is protected, so it shows in some screenshots
 # only; the game has begun, and the screenshots go on until one shows it.
 poll 10 white_in 40x40+492+362 21 || fail "no ship at the centre after Enter (${PROBED[0]:-no} white pixels)"
-FIRED_AT=$(stat -c %s "$SDL_DISKAUDIOFILE")
+FIRED_AT=$(sample_count)
 hold_key_until "$MAIN" space 10 laser_after "$FIRED_AT" ||
   fail "no ship laser in the sound after the shot: $(samples_from "$FIRED_AT" | awk '$1 != 0' | head -n 12 | tr '\n' ' ')"
 
@@ -37,7 +30,7 @@ for i in 0 1 2; do
 done
 [[ ${PROBED[3]} == 0 ]] || fail "a fourth lives icon is drawn"
 
-head -c "$FIRED_AT" "$SDL_DISKAUDIOFILE" | od -An -v -t d2 -w2 | tr -d ' ' | laser_in &&
+samples_from 0 | head -n "$FIRED_AT" | laser_in &&
   fail "the ship laser sounded before the shot"
 
 end_game_with_esc "$MAIN" 10

@@ -9,10 +9,7 @@ SOURCE=$(realpath "${1:?usage: test_release.sh SOURCE_DIR}")
 VERSION=${GRAVLITHS_VERSION:?the test needs GRAVLITHS_VERSION, the version of the release under test}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/../toolkit/fail.sh"
 
 "$SOURCE/scripts/release.sh" "$WORK/dist" >"$WORK/release.log" 2>&1 || fail "$(cat "$WORK/release.log")"
 expected="Gravliths-$VERSION-web.zip Gravliths-$VERSION-win64.exe Gravliths-$VERSION-win64.zip SHA256SUMS gravliths-$VERSION.tar.gz gravliths_${VERSION}_amd64.deb"

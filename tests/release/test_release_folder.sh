@@ -12,8 +12,9 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 failures=0
 
-mkdir -p "$WORK/repo/scripts"
+mkdir -p "$WORK/repo/scripts" "$WORK/repo/tests/toolkit"
 cp "$SOURCE/scripts/release.sh" "$WORK/repo/scripts/"
+cp "$SOURCE/tests/toolkit/fail.sh" "$WORK/repo/tests/toolkit/"
 printf '#!/bin/sh\nexit 99\n' >"$WORK/repo/scripts/install-deps.sh"
 chmod +x "$WORK/repo/scripts/install-deps.sh"
 

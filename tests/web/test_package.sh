@@ -9,10 +9,7 @@ BUILD=$(realpath "${1:?usage: test_package.sh BUILD_DIR}")
 VERSION=${GRAVLITHS_VERSION:?the test needs GRAVLITHS_VERSION, the version of the build under test}
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/../toolkit/fail.sh"
 
 export SOURCE_DATE_EPOCH=1797000000 TZ=UTC
 ZIP=Gravliths-$VERSION-web.zip

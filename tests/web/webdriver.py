@@ -22,7 +22,8 @@ from picture import Failure, Picture
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 WEBKIT_DRIVER = shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver"
-SCREEN = "2600x2400x24"  # room for the largest stage the tests ask for, at two device pixels a page pixel
+XVFB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "xvfb.sh")
+SCREEN = "2600x2400"  # room for the largest stage the tests ask for, at two device pixels a page pixel
 
 # The page's complaints, kept where the driver can read them: uncaught errors
 # (and resources that failed to load), rejections no one handled, and every
@@ -89,14 +90,11 @@ class Browser(driver.Browser):
         return self
 
     async def start_display(self, timeout):
-        """Starts Xvfb on a free display, which it writes into a file once
-        it is ready."""
+        """Starts Xvfb on a free display (scripts/xvfb.sh), which it writes
+        into a file once it is ready."""
         named = os.path.join(self.profile, "display")
         with open(named, "w") as display:
-            self.started.append(subprocess.Popen(["Xvfb", "-displayfd", str(display.fileno()), "-screen", "0",
-                                                  SCREEN, "-nolisten", "tcp", "-noreset"],
-                                                 pass_fds=(display.fileno(),), stdout=subprocess.DEVNULL,
-                                                 stderr=subprocess.DEVNULL))
+            self.started.append(subprocess.Popen([XVFB, SCREEN, str(display.fileno())], pass_fds=(display.fileno(),)))
         xvfb = self.started[-1]
 
         async def written():

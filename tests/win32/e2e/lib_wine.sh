@@ -12,12 +12,9 @@ EOF
 chmod +x "$WRAPPER_DIR/gravliths"
 source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/lib.sh" "$WRAPPER_DIR/gravliths" "$LAB_PROGRAM"
 
-stop_wine() {
-  [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] && "$WINE_BIN/wineserver" -k 2>/dev/null || true
-  cleanup
-  rm -rf "$WRAPPER_DIR"
-}
-trap stop_wine EXIT
+MORE_CLEANUP+=('[[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] && "$WINE_BIN/wineserver" -k 2>/dev/null || true'
+               'rm -rf "$WRAPPER_DIR"')
+NOT_KEPT+=(prefix)
 
 # Makes a fresh Wine prefix and keeps its wineserver running until the test
 # ends. After the X server: a prefix made without a display keeps a screen of
@@ -38,16 +35,10 @@ geometry_is() {
 # the null device, found by Wine through the test's own home folder.
 capture_sound() {
   SOUND=$WORK/sound.wav
+  SOUND_HEADER=44
   mkdir -p "$WORK/home"
   cat >"$WORK/home/.asoundrc" <<EOF
 pcm.!default { type file; slave.pcm "null"; file "$SOUND"; format "wav" }
 EOF
   export HOME=$WORK/home
-}
-# The samples of the WAV file from sample index $1 on, one per line.
-samples_from() {
-  od -An -v -t d2 -w2 -j $((44 + 2 * $1)) "$SOUND" | tr -d ' '
-}
-sample_count() {
-  echo $((($(stat -c %s "$SOUND" 2>/dev/null || echo 44) - 44) / 2))
 }

@@ -11,7 +11,7 @@ APP=$(mktemp -d)
 cp "${1:?usage: test_controllers.sh GRAVLITHS.EXE LAB XINPUT_STAND_IN.DLL}" "$APP/gravliths.exe"
 cp "${3:?usage: test_controllers.sh GRAVLITHS.EXE LAB XINPUT_STAND_IN.DLL}" "$APP/xinput1_4.dll"
 source "$(dirname "$0")/lib_wine.sh" "$APP/gravliths.exe" "$2"
-trap 'stop_wine; rm -rf "$APP"' EXIT
+MORE_CLEANUP+=('rm -rf "$APP"')
 export WINEDLLOVERRIDES="$WINE_SILENT_OVERRIDES;xinput1_4=n,b"
 
 # The program imports system DLLs only; the controllers' DLL is loaded when it runs.

@@ -15,15 +15,16 @@ EXE=$(realpath "${3:?usage: test_packages.sh ZIP INSTALLER EXE}")
 WORK=$(mktemp -d)
 source "$(dirname "$0")/../../../scripts/wine-env.sh"
 export WINEPREFIX=$WORK/prefix WINEDLLOVERRIDES=$WINE_SILENT_OVERRIDES
+source "$(dirname "$0")/../../toolkit/fail.sh"
+source "$(dirname "$0")/../../toolkit/keep_failed.sh"
+# A failed run keeps its folder but for the prefix, with what still ran.
 cleanup() {
+  local status=$?
+  ((status == 0)) || keep_failed "$WORK" prefix
   [[ -d $WINEPREFIX ]] && "$WINE_BIN/wineserver" -k 2>/dev/null || true
   rm -rf "$WORK"
 }
 trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 VERSION=${GRAVLITHS_VERSION:?the test needs GRAVLITHS_VERSION, the version of the program under test}
 
