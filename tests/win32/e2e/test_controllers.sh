@@ -65,26 +65,26 @@ set_pads "0 $A 0 0 0"
 poll 10 lives_shown || fail "the pad's A did not start a game: no lives icons"
 set_pads "0 0 0 0 0"
 
-# The stick's checks on one ship, from its start upright at the centre:
-# false when the ship was lost on the way. It is protected for its first
-# 2.5 s only, and a Gravlith may come by after that (within 3 s of the
-# start in one game of twenty, within 5 s in one of six; a busy machine's
-# slower screenshots stretch the checks), so they are tried on each of the
-# game's three ships in turn.
-stick_turns_ship() {
-  poll 10 ship_seen || fail "no ship at the centre"
-  local upright=$SHIP ships=$SHIPS stopped
-  set_pads "0 0 -32768 0 0"
-  poll 10 ship_turned_from "$upright" || fail "the stick held left did not turn the ship"
-  set_pads
-  poll 10 ship_at_rest || fail "the pad pulled out with the stick held left: the ship goes on turning"
-  stopped=$SHIP
-  poll 10 ship_seen || [[ $SHIPS != "$ships" ]] || fail "no ship at the centre after the pad was pulled out"
-  [[ $SHIPS == "$ships" ]] || return 1
+# The stick's checks, from the ship's start upright at the centre. It is
+# protected for its first 2.5 s only, which a busy machine's screenshots can
+# outlast, and a Gravlith may take it after that; so the checks are built so
+# that a lost ship cannot fail them: the next ship comes upright at the
+# centre, where the stick still held turns it, and a ship the pulled-out pad
+# leaves at rest stays at rest, whichever ship it is. The lives icons tell
+# whether the ship seen is still the one that stopped.
+poll 10 ship_seen || fail "no ship at the centre"
+upright=$SHIP
+set_pads "0 0 -32768 0 0"
+poll 20 ship_turned_from "$upright" || fail "the stick held left did not turn the ship"
+set_pads
+poll 20 ship_at_rest || fail "the pad pulled out with the stick held left: the ship goes on turning"
+stopped=$SHIP ships=$SHIPS
+poll 20 ship_seen || fail "no ship at the centre after the pad was pulled out"
+if [[ $SHIPS == "$ships" ]]; then
   [[ $SHIP == "$stopped" ]] || fail "the ship turned again after the pad was pulled out"
-}
-stick_turns_ship || stick_turns_ship || stick_turns_ship ||
-  fail "Gravliths took the ships before the stick's checks were done"
+else
+  poll 20 ship_at_rest || fail "the next ship turns after the pad was pulled out"
+fi
 
 end_game_with_esc "$MAIN" 10
 [[ $EXIT_STATUS == 0 ]] || fail "Esc: exit status $EXIT_STATUS"
