@@ -4,8 +4,12 @@
 #include <string_view>
 
 // Text from outside (an argument, a file's name, a word of a line) as a
-// message quotes it: in single quotes, with quotes, backslashes and control
-// bytes escaped, so that the message stays one line.
+// message quotes it: in single quotes, with quotes and backslashes escaped
+// and every byte that is not printable ASCII written as an escape, so that
+// the message is one line of plain text on any terminal. Bytes of 0x80 and
+// above are escaped too, valid UTF-8 or not: among them are C1 controls
+// (a terminal takes U+009B, and on an 8-bit terminal the byte 0x9B, as the
+// start of a command) and the line and paragraph separators.
 inline std::string Quoted(std::string_view Text) {
   std::string Result = "'";
   for (const char Char : Text) {
@@ -19,7 +23,7 @@ inline std::string Quoted(std::string_view Text) {
       Result += "\\r";
     } else if (Char == '\t') {
       Result += "\\t";
-    } else if (Byte < 0x20 || Byte == 0x7F) {
+    } else if (Byte < 0x20 || Byte >= 0x7F) {
       char Escape[5];
       std::snprintf(Escape, sizeof Escape, "\\x%02X", Byte);
       Result += Escape;

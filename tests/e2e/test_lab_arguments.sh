@@ -10,6 +10,7 @@ expect_refusal() {
   "$LAB" "$@" >"$WORK/out" 2>"$WORK/err" || status=$?
   [[ $status == 2 ]] || fail "$what: exit status $status"
   [[ $(wc -l <"$WORK/err") == 1 ]] || fail "$what: stderr is not one line: $(cat "$WORK/err")"
+  ! LC_ALL=C grep -q '[^ -~]' "$WORK/err" || fail "$what: stderr is not plain text: $(od -c "$WORK/err")"
   [[ ! -s $WORK/out ]] || fail "$what: wrote to stdout"
 }
 
@@ -44,6 +45,14 @@ expect_refusal "line break in a command" $'fly\naway'
 expect_refusal "line break in a key file's name" run --seed 1 --frames 10 --keys "$WORK/no"$'\n'"ne.keys"
 expect_refusal "line break in a picture's name" run --seed 1 --frames 10 --png "$WORK/none/a"$'\n'"b.png"
 expect_refusal "line break in a synth option" synth $'-x\ny'
+# So is every byte beyond printable ASCII: C1 controls (CSI, NEL), the line
+# separator, invalid UTF-8.
+for text in $'\xc2\x9b2J' $'\xc2\x85' $'\xe2\x80\xa8' $'\xff\x9b'; do
+  printf '0 left\n1 %s\n' "$text" >"$WORK/odd.keys"
+  expect_refusal "$(printf %q "$text") in a value" run --seed "$text" --frames 10
+  expect_refusal "$(printf %q "$text") in a key file's word" run --seed 1 --frames 10 --keys "$WORK/odd.keys"
+  expect_refusal "$(printf %q "$text") in a command" "$text"
+done
 # A step the game would clamp is refused: the lab runs only frames the game runs.
 for dt in 0.050001 0.1 1e308 inf; do
   expect_refusal "dt $dt" run --seed 1 --frames 10 --dt $dt

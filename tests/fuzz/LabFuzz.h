@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
+#include "tests/fuzz/PlainLine.h"
 #include "tools/lab/LabError.h"
 
 // What the lab's fuzz targets share: the fuzzer's bytes as a file open for
@@ -23,12 +23,13 @@ inline TFuzzFile OpenFuzzInput(const uint8_t* Data, size_t Size) {
 }
 
 // Runs Read, which may end in the lab's error and nothing else; the lab
-// prints its message as one line, so the message holds no line break.
+// prints its message as one line, so the message is plain text without a
+// line break.
 template <typename TRead>
 void ReadOrRefuse(TRead Read) {
   try {
     Read();
   } catch (const TLabError& Error) {
-    if (std::strchr(Error.what(), '\n')) std::abort();
+    if (!IsPlainLine(Error.what())) std::abort();
   }
 }

@@ -29,6 +29,7 @@ TEST(CommandLineTest, AnswersEachKindOfArguments) {
       {{"--help", "--help"}, false, true, 2, "gravliths: unexpected argument '--help'"},
       {{"level", "--version"}, false, true, 2, "gravliths: unexpected argument 'level'"},
       {{"two\nlines"}, false, true, 2, "gravliths: unexpected argument 'two\\nlines' (see gravliths --help)\n"},
+      {{"\xc2\x9b\x32J\xe2\x80\xa8"}, false, true, 2, "gravliths: unexpected argument '\\xC2\\x9B2J\\xE2\\x80\\xA8' "},
   };
   for (const TCase& Case : Cases) {
     const std::string Shown = ::testing::PrintToString(Case.Args);
