@@ -53,6 +53,22 @@ for text in $'\xc2\x9b2J' $'\xc2\x85' $'\xe2\x80\xa8' $'\xff\x9b'; do
   expect_refusal "$(printf %q "$text") in a key file's word" run --seed 1 --frames 10 --keys "$WORK/odd.keys"
   expect_refusal "$(printf %q "$text") in a command" "$text"
 done
+# A picture that is the key file, under whatever name, is refused before the
+# first frame, and the key file stays as it was.
+printf '0 up\n10 left space\n20\n' >"$WORK/own.keys"
+cp "$WORK/own.keys" "$WORK/own.keys.before"
+ln -s own.keys "$WORK/link.keys"
+ln "$WORK/own.keys" "$WORK/hard.keys"
+mkdir "$WORK/sub"
+# key file | picture
+for pair in "own.keys|own.keys" "own.keys|./sub/../own.keys" "own.keys|link.keys" "link.keys|own.keys" \
+  "own.keys|hard.keys" "hard.keys|link.keys"; do
+  keys=$WORK/${pair%|*} picture=$WORK/${pair#*|}
+  expect_refusal "the picture $picture over the key file $keys" \
+    run --seed 1 --frames 30 --every 1 --keys "$keys" --png "$picture"
+  grep -qF "is the key file" "$WORK/err" || fail "$pair: $(cat "$WORK/err")"
+  cmp -s "$WORK/own.keys" "$WORK/own.keys.before" || fail "$pair: the key file changed"
+done
 # A step the game would clamp is refused: the lab runs only frames the game runs.
 for dt in 0.050001 0.1 1e308 inf; do
   expect_refusal "dt $dt" run --seed 1 --frames 10 --dt $dt

@@ -81,6 +81,13 @@ std::string TPngFile::Open(const std::string& File) {
   return {};
 }
 
+bool TPngFile::Is(std::FILE* Other) const {
+  struct stat Mine {};
+  struct stat Theirs {};
+  return FFile && Other && fstat(fileno(FFile.get()), &Mine) == 0 && fstat(fileno(Other), &Theirs) == 0 &&
+         Mine.st_dev == Theirs.st_dev && Mine.st_ino == Theirs.st_ino;
+}
+
 std::string TPngFile::Write(const TBitmap& Picture, const std::vector<uint8_t>& Alpha) {
   if (!FFile) return "the file is not open";
   if (!Alpha.empty() && Alpha.size() != Picture.Pixels.size()) return "the opacity does not match the picture";

@@ -20,6 +20,8 @@ public:
   ~TPngFile();
   // An empty string once the file is open, otherwise what went wrong.
   std::string Open(const std::string& File);
+  // Whether the open file is Other, under whatever name.
+  bool Is(std::FILE* Other) const;
   // Writes the picture as an 8-bit PNG, not interlaced: RGB when Alpha is
   // empty, otherwise RGBA with one opacity byte per pixel from Alpha; then
   // closes the file. Returns an empty string once the whole file is written

@@ -44,6 +44,7 @@ public:
     if (!FFile) throw TLabError("run: cannot open key file " + Quoted(Name) + ": " + std::strerror(errno));
   }
   const std::vector<int>& KeysAt(long long Frame) override { return FScript.KeysAt(Frame); }
+  std::FILE* File() const override { return FFile.get(); }
 
 private:
   std::unique_ptr<std::FILE, TFileClose> FFile;
@@ -71,12 +72,15 @@ int LabRun(const std::vector<std::string>& Args) {
   TApplication Application(Platform);
   TForm1 Form(Platform, Application, Platform.CreateMainWindow(), MainWindowCaption(), Options.Seed);
   const std::unique_ptr<TKeySource> Keys = LoadKeys(Options, Form.FWorld);
-  // Opened before the run, so that a picture that cannot be written is
-  // refused before any frame.
+  // Opened before the run, so that a picture that cannot be written, or
+  // would be written over the key file, is refused before any frame.
   TPngFile Picture;
   if (Options.PngFile) {
     if (const std::string Problem = Picture.Open(*Options.PngFile); !Problem.empty())
       throw TLabError("run: cannot write PNG " + Quoted(*Options.PngFile) + ": " + Problem);
+    if (Picture.Is(Keys->File()))
+      throw TLabError("run: the PNG " + Quoted(*Options.PngFile) + " is the key file " + Quoted(*Options.KeyFile) +
+                      "; give the picture a file of its own");
   }
   Form.FormCreate();
   Form.Window().Show();
