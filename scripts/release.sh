@@ -7,16 +7,23 @@
 # bytes, and otherwise the files that differ are named (and shown by
 # diffoscope, where it is installed) and the exit status is 1.
 # Uncommitted changes are not part of a release. DIST, relative to the
-# folder the command is run in, is new or holds only files a release writes,
-# which the new release replaces; any other folder is refused before anything
-# is built, with exit status 2.
+# folder the command is run in, is new, to be made in a folder that can be
+# written, or a folder that can be written holding only files a release
+# writes, which the new release replaces; anything else is refused before
+# anything is built, with one line and exit status 2. An argument that
+# starts with "-" gets the usage (--help and -h with exit status 0).
 # Usage: scripts/release.sh [DIST]
 set -euo pipefail
-ROOT=$(realpath "$(dirname "$0")/..")
-if [[ $# -gt 1 || ${1-x} == "" ]]; then
-  echo "usage: scripts/release.sh [DIST]" >&2
+USAGE="usage: scripts/release.sh [DIST]"
+if [[ $# == 1 && ($1 == --help || $1 == -h) ]]; then
+  echo "$USAGE"
+  exit 0
+fi
+if [[ $# -gt 1 || ${1-x} == "" || ${1-x} == -* ]]; then
+  echo "$USAGE" >&2
   exit 2
 fi
+ROOT=$(realpath "$(dirname "$0")/..")
 DIST=$(realpath -m -- "${1:-$ROOT/dist}")
 cd "$ROOT"
 JOBS=${JOBS:-$(nproc)}
@@ -24,28 +31,63 @@ JOBS=${JOBS:-$(nproc)}
 FAIL_AS=release.sh
 source "$ROOT/tests/toolkit/fail.sh"
 
+refuse() {
+  echo "release.sh: $*" >&2
+  exit 2
+}
+
+# Text as a message quotes it: in single quotes, with quotes, backslashes
+# and every byte that is not printable ASCII escaped, so that the message
+# stays one line of plain text whatever a name holds.
+quoted() {
+  local LC_ALL=C
+  local text=$1 out="" char code i
+  for ((i = 0; i < ${#text}; i++)); do
+    char=${text:i:1}
+    case $char in
+      [\'\\]) out+="\\$char" ;;
+      $'\n') out+='\n' ;;
+      $'\r') out+='\r' ;;
+      $'\t') out+='\t' ;;
+      [\ -~]) out+=$char ;;
+      *)
+        printf -v code '%d' "'$char"
+        printf -v char '\\x%02X' $((code & 0xFF))
+        out+=$char
+        ;;
+    esac
+  done
+  printf "'%s'" "$out"
+}
+
 # The names of the files a release writes, of any version.
 RELEASE_FILE='^(gravliths_[0-9.]+_amd64\.deb|Gravliths-[0-9.]+-(win64\.zip|win64\.exe|web\.zip)|gravliths-[0-9.]+\.tar\.gz|SHA256SUMS)$'
 
-# Refuses DIST, with exit status 2, unless it is new or a folder of nothing
-# but files a release writes: a release never removes anything else. Sets
-# EARLIER to those files.
+# Refuses DIST unless it is new, with a folder that can be written as the
+# nearest that exists above it (where it is made), or a folder that can be
+# written holding nothing but files a release writes: a release never
+# removes anything else. Sets EARLIER to those files.
 check_dist() {
   EARLIER=()
-  [[ -e $DIST || -L $DIST ]] || return 0
-  if [[ ! -d $DIST || ! -r $DIST || ! -x $DIST ]]; then
-    echo "release.sh: $DIST is not a folder that can be read" >&2
-    exit 2
+  if [[ ! -e $DIST && ! -L $DIST ]]; then
+    local above=$DIST
+    while [[ ! -e $above && ! -L $above ]]; do
+      above=${above%/*}
+      above=${above:-/}
+    done
+    [[ -d $above && -w $above && -x $above ]] ||
+      refuse "$(quoted "$DIST") cannot be made: $(quoted "$above") is not a folder that can be written"
+    return 0
   fi
+  [[ -d $DIST && -r $DIST && -w $DIST && -x $DIST ]] ||
+    refuse "$(quoted "$DIST") is not a folder that can be read and written"
   local entry entries
   shopt -s dotglob nullglob
   entries=("$DIST"/*)
   shopt -u dotglob nullglob
   for entry in "${entries[@]}"; do
-    if [[ ! ${entry##*/} =~ $RELEASE_FILE || -L $entry || ! -f $entry ]]; then
-      echo "release.sh: $DIST holds ${entry##*/}, which no release writes; give a new folder or one of a release's files only" >&2
-      exit 2
-    fi
+    [[ ${entry##*/} =~ $RELEASE_FILE && ! -L $entry && -f $entry ]] ||
+      refuse "$(quoted "$DIST") holds $(quoted "${entry##*/}"), which no release writes; give a new folder or one of a release's files only"
     EARLIER+=("$entry")
   done
 }
@@ -77,7 +119,7 @@ build_release() {
   mkdir -p "$out"
   local preset
   for preset in release windows web; do
-    echo "release.sh: building $preset in $source"
+    echo "release.sh: building $preset in $(quoted "$source")"
     (cd "$source" && cmake --preset "$preset" >/dev/null &&
        cmake --build --preset "$preset" --target gravliths -j "$JOBS" >/dev/null &&
        cpack --config "build/$preset/CPackConfig.cmake" -B "build/$preset/packages" >/dev/null) ||
@@ -108,8 +150,8 @@ fi
 
 # The folder is checked again: it may have changed during the builds.
 check_dist
-mkdir -p "$DIST" || fail "cannot make $DIST"
-[[ ${#EARLIER[@]} -eq 0 ]] || rm -f -- "${EARLIER[@]}" || fail "cannot remove the earlier release from $DIST"
-mv "$SCRATCH"/first-files/* "$DIST"/ || fail "cannot write $DIST"
-echo "release.sh: Gravliths $VERSION of commit $COMMIT, built twice alike, in $DIST:"
+mkdir -p "$DIST" || fail "cannot make $(quoted "$DIST")"
+[[ ${#EARLIER[@]} -eq 0 ]] || rm -f -- "${EARLIER[@]}" || fail "cannot remove the earlier release from $(quoted "$DIST")"
+mv "$SCRATCH"/first-files/* "$DIST"/ || fail "cannot write $(quoted "$DIST")"
+echo "release.sh: Gravliths $VERSION of commit $COMMIT, built twice alike, in $(quoted "$DIST"):"
 cat "$DIST/SHA256SUMS"
