@@ -83,12 +83,6 @@ void TSplashForm::LoadPicture() {
   FWindow->SetPicture(FImage);
 }
 
-void TSplashForm::ShowModal() {
-  if (!BeginModal()) return;
-  while (ModalStep()) {
-  }
-}
-
 bool TSplashForm::BeginModal() {
   if (!FWindow) return false;
   FWindow->Show();
@@ -118,11 +112,8 @@ bool TSplashForm::ModalStep() {
   // Space or Enter start a game. So the splash stays, painted as it is
   // uncovered, until that key is up, but no longer than a release that might
   // never be seen is worth waiting for.
-  if (FDismissingKey != 0 && FModalResult == mrOk && FPlatform.IsKeyDown(FDismissingKey) &&
-      FReleaseWait.MillisecondsLeft() > 0)
-    return true;
-  if (FModalResult == mrCancel) FPlatform.RequestQuit();
-  return false;
+  return FDismissingKey != 0 && FModalResult == mrOk && FPlatform.IsKeyDown(FDismissingKey) &&
+         FReleaseWait.MillisecondsLeft() > 0;
 }
 
 void TSplashForm::HandleEvent(const TEvent& Event) {

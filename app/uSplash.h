@@ -26,18 +26,16 @@ public:
   enum TModalResult { mrNone, mrOk, mrCancel };
 
   // Builds the whole form, hidden; without a window (none could be made) it
-  // shows nothing and ShowModal returns at once.
+  // shows nothing and BeginModal says so.
   static std::unique_ptr<TSplashForm> CreateSplash(TPlatform& Platform, std::string_view AGameTitle,
                                                    std::string_view AVersion, uint32_t ADurationMs);
 
-  // Shows the form and handles its events until it is dismissed and the key
-  // that did it, if any, is let go (a second at most). A request to end the
-  // program ends the splash too and is handed on to the main loop.
-  void ShowModal();
-  // The same as steps, for a loop that must not wait: BeginModal shows the
-  // form (false when there is nothing to show) and each ModalStep handles
-  // what came, waiting at most as long as the platform waits for an event.
-  // False once the splash is over.
+  // The modal display as steps, for a loop that must not wait: BeginModal
+  // shows the form (false when there is nothing to show) and each ModalStep
+  // handles what came, waiting at most as long as the platform waits for an
+  // event. False once the splash is dismissed and the key that did it, if
+  // any, is let go (a second at most). A request to end the program ends the
+  // splash with mrCancel, which ends the program (app/Program.cpp).
   bool BeginModal();
   bool ModalStep();
 

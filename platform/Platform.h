@@ -82,9 +82,6 @@ public:
   // and sleeps in between, Windows sleeps until a message comes, a page
   // returns at once, the headless clock moves on by the timeout.
   virtual bool WaitEvent(TEvent& Event, uint32_t TimeoutMs) = 0;
-  // Puts a Quit event at the back of the queue: a request to end the
-  // program that arrives while no window can act on it is handed on.
-  virtual void RequestQuit() = 0;
 
   // The folder of the running executable, ending in a separator; empty when
   // it cannot be found.

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "render/Rounding.h"
-
 namespace {
 
 // The source pixels one target pixel covers along an axis, with the share of
@@ -33,16 +31,6 @@ std::vector<TSpan> Spans(int SourceSize, int TargetSize) {
 uint32_t Channel(float Value) { return static_cast<uint32_t>(std::clamp(std::nearbyint(Value), 0.0f, 255.0f)); }
 
 }  // namespace
-
-TRect FitPictureRect(int PictureWidth, int PictureHeight, int ClientWidth, int ClientHeight) {
-  if (PictureWidth <= 0 || PictureHeight <= 0) return {};
-  const double Scale =
-      std::min(static_cast<double>(ClientWidth) / PictureWidth, static_cast<double>(ClientHeight) / PictureHeight);
-  const int W = RoundToInt(PictureWidth * Scale);
-  const int H = RoundToInt(PictureHeight * Scale);
-  const int Left = (ClientWidth - W) / 2, Top = (ClientHeight - H) / 2;
-  return {Left, Top, Left + W, Top + H};
-}
 
 void StretchPicture(const TBitmap& Source, TBitmap& Target, const TRect& Dest) {
   const int W = Dest.Right - Dest.Left, H = Dest.Bottom - Dest.Top;

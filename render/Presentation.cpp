@@ -6,15 +6,20 @@
 #include "game/World.h"
 #include "render/Rounding.h"
 
-TRect PictureRect(int ClientWidth, int ClientHeight) {
-  const long double FactorX = static_cast<long double>(ClientWidth) / PlayfieldWidth;
-  const long double FactorY = static_cast<long double>(ClientHeight) / PlayfieldHeight;
+TRect FitRect(int Width, int Height, int ClientWidth, int ClientHeight) {
+  if (Width <= 0 || Height <= 0) return {};
+  const long double FactorX = static_cast<long double>(ClientWidth) / Width;
+  const long double FactorY = static_cast<long double>(ClientHeight) / Height;
   const double Scale = static_cast<double>(FactorY <= FactorX ? FactorY : FactorX);
-  const double W = PlayfieldWidth * Scale;
-  const double H = PlayfieldHeight * Scale;
+  const double W = Width * Scale;
+  const double H = Height * Scale;
   const double OX = (ClientWidth - W) / 2;
   const double OY = (ClientHeight - H) / 2;
   return TRect{RoundToInt(OX), RoundToInt(OY), RoundToInt(OX + W), RoundToInt(OY + H)};
+}
+
+TRect PictureRect(int ClientWidth, int ClientHeight) {
+  return FitRect(PlayfieldWidth, PlayfieldHeight, ClientWidth, ClientHeight);
 }
 
 namespace {

@@ -4,9 +4,14 @@
 #include "render/Bitmap.h"
 #include "render/Rect.h"
 
-// Where the 1024 x 768 picture goes in a client area: scaled uniformly,
-// centred, each corner rounded on its own (ties to even). The splash's
-// FitPictureRect differs on purpose: it rounds the size, not the corners.
+// Where a picture of Width x Height goes in a client area: scaled uniformly
+// to the largest size that fits, centred, each corner rounded on its own
+// (ties to even), so the width may differ by one from the rounded scaled
+// width; empty for an empty picture. The game's picture and the splash's
+// are both placed so.
+TRect FitRect(int Width, int Height, int ClientWidth, int ClientHeight);
+
+// Where the 1024 x 768 playfield goes in a client area.
 TRect PictureRect(int ClientWidth, int ClientHeight);
 
 // Builds in memory the exact picture a window shows: the screen buffer sized

@@ -56,7 +56,6 @@ public:
   bool PollEvent(TEvent& Event) override;
   // With the queue empty, the clock moves on by the whole timeout.
   bool WaitEvent(TEvent& Event, uint32_t TimeoutMs) override;
-  void RequestQuit() override { PushEvent({TEvent::Quit, 0}); }
   std::string ExecutableFolder() override {
     ++FExecutableFolderQueries;
     return FExecutableFolder;

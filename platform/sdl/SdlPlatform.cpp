@@ -153,12 +153,6 @@ bool TSdlPlatform::Take(const SDL_Event& E, TEvent& Event) {
   return Translate(E, Event);
 }
 
-void TSdlPlatform::RequestQuit() {
-  SDL_Event Quit{};
-  Quit.type = SDL_QUIT;
-  SDL_PushEvent(&Quit);
-}
-
 std::string TSdlPlatform::ExecutableFolder() {
   char* Folder = SDL_GetBasePath();
   if (!Folder) return {};

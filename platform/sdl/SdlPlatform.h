@@ -21,7 +21,6 @@ public:
                                                     int ClientHeight) override;
   bool PollEvent(TEvent& Event) override;
   bool WaitEvent(TEvent& Event, uint32_t TimeoutMs) override;
-  void RequestQuit() override;
   std::string ExecutableFolder() override;
   bool IsKeyDown(int VirtualKey) override;
   std::span<const TGamepadState> Gamepads() override { return FGamepads.Read(); }

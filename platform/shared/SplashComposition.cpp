@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "render/PictureStretch.h"
+#include "render/Presentation.h"
 
 TSplashComposition::TSplashComposition(int ClientWidth, int ClientHeight, TSurface& Surface)
     : FSurface(Surface), FLayer(ClientWidth, ClientHeight) {}
 
 void TSplashComposition::SetPicture(const TBitmap& Picture) {
   std::fill(FLayer.Pixels.begin(), FLayer.Pixels.end(), 0u);
-  StretchPicture(Picture, FLayer, FitPictureRect(Picture.Width, Picture.Height, FLayer.Width, FLayer.Height));
+  StretchPicture(Picture, FLayer, FitRect(Picture.Width, Picture.Height, FLayer.Width, FLayer.Height));
   Compose();
 }
 

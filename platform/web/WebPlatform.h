@@ -29,7 +29,6 @@ public:
                                                     int ClientHeight) override;
   bool PollEvent(TEvent& Event) override;
   bool WaitEvent(TEvent& Event, uint32_t TimeoutMs) override;
-  void RequestQuit() override { FEvents.Push({TEvent::Quit, 0}); }
   // A page has no folder of its own to read files from.
   std::string ExecutableFolder() override { return {}; }
   bool IsKeyDown(int VirtualKey) override { return FKeys.IsDown(VirtualKey) || FTouch.IsDown(VirtualKey); }

@@ -29,7 +29,6 @@ public:
   void Present(const TBitmap& Back, const TRect& Picture) override;
 
   HWND Handle() const { return FWindow; }
-  const TGdiPresenter& Presenter() const { return FPresenter; }
 
   static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
 

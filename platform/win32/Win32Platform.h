@@ -30,7 +30,6 @@ public:
   // Dispatches the waiting messages until one of them gives an event.
   bool PollEvent(TEvent& Event) override;
   bool WaitEvent(TEvent& Event, uint32_t TimeoutMs) override;
-  void RequestQuit() override { FEvents.Push({TEvent::Quit, 0}); }
   std::string ExecutableFolder() override;
   bool IsKeyDown(int VirtualKey) override;
   std::span<const TGamepadState> Gamepads() override { return FPads.Read(GetTickCount64()); }

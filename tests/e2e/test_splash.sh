@@ -46,8 +46,8 @@ window_geometry "$SPLASH"
 [[ $(xprop -id "$SPLASH" _NET_WM_STATE) == *_NET_WM_STATE_ABOVE* ]] || fail "splash is not kept on top"
 poll 5 splash_drawn "$WORK/splash.png" || true  # the checks below say what is missing
 
-# The title line, centred in its box; the last column of the picture black.
-probe "$WORK/splash.png" $SPLASH_TITLE_LINE lit 1x540+959+0
+# The title line, centred in its box.
+probe "$WORK/splash.png" $SPLASH_TITLE_LINE
 read -r box count <<<"${PROBED[0]}"
 [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "no title line in the splash"
 read -r tw th tx ty <<<"${BASH_REMATCH[*]:1}"
@@ -57,12 +57,12 @@ centre=$((20 + tx + tw / 2))
 ((tw > 150 && th >= 12)) || fail "title line is only ${tw}x${th}"
 
 # The picture: the screenshot above the title line matches the picture
-# scaled to 959 x 540 (its aspect ratio kept, so one column stays black).
-convert "$PICTURE" -resize 959x540\! -crop 959x480+0+0 +repage "$WORK/expected.png"
-convert "$WORK/splash.png" -crop 959x480+0+0 +repage "$WORK/shown.png"
+# scaled to 960 x 540 (959.5 wide when its aspect ratio is kept, from 0.25:
+# both edges round outwards).
+convert "$PICTURE" -resize 960x540\! -crop 960x480+0+0 +repage "$WORK/expected.png"
+convert "$WORK/splash.png" -crop 960x480+0+0 +repage "$WORK/shown.png"
 rmse=$({ compare -metric RMSE "$WORK/expected.png" "$WORK/shown.png" null: 2>&1 || true; } | sed -E 's/.*\((.*)\).*/\1/')
 awk -v e="$rmse" 'BEGIN { exit !(e < 0.03) }' || fail "the picture shown differs from the title picture (RMSE $rmse)"
-[[ ${PROBED[1]} == 0 ]] || fail "the last column is not black"
 
 stayed=$(expect_game_after_splash "$shown" 6 icon)
 ((stayed >= 2700 && stayed <= 4500)) || fail "timer: the splash stayed $stayed ms, not about 3000"

@@ -19,6 +19,26 @@ TEST(PictureRect, ScalesCentresAndRoundsEachCorner) {
   }
 }
 
+// Any picture's shape is placed by the same rule; an empty picture has no place.
+TEST(FitRect, PlacesAnyShapeAsThePlayfieldIsPlaced) {
+  struct TCase {
+    int Width, Height, ClientWidth, ClientHeight;
+    TRect Expected;
+  };
+  const TCase Cases[] = {
+      {1672, 941, 960, 540, {0, 0, 960, 540}},  // 959.49 wide, from 0.25: both corners round outwards
+      {2, 1, 4, 4, {0, 1, 4, 3}},
+      {1, 3, 4, 4, {1, 0, 3, 4}},  // 1.33 wide from 1.33
+      {0, 5, 4, 4, {}},
+      {5, 0, 4, 4, {}},
+  };
+  for (const TCase& Case : Cases) {
+    const TRect R = FitRect(Case.Width, Case.Height, Case.ClientWidth, Case.ClientHeight);
+    EXPECT_EQ(R, Case.Expected) << Case.Width << "x" << Case.Height << " gave " << R.Left << "," << R.Top << ","
+                                << R.Right << "," << R.Bottom;
+  }
+}
+
 TEST(Compositor, BarsAreBlackAndPixelsArePicked) {
   TBitmap Back(1024, 768);
   for (int Y = 0; Y < 768; ++Y)

@@ -22,6 +22,13 @@ namespace {
 
 using namespace ResourcePictures;
 
+// Runs the splash's steps back to back, as a desktop's program does.
+void RunModal(TSplashForm& Splash) {
+  if (!Splash.BeginModal()) return;
+  while (Splash.ModalStep()) {
+  }
+}
+
 // A headless platform whose executable lives in a fresh temporary folder and
 // that decodes the two valid pictures (to pictures of their sizes) and no
 // other bytes; the real decoders' rejections are the backends' own tests.
@@ -192,7 +199,7 @@ TEST_F(SplashTest, LaysOutTheWindowAndTitleLine) {
 
 // The timer, a click, closing its window and three keys end the splash;
 // other keys leave it up until the timer does. A request to end the program
-// ends the splash and is handed on to the main loop.
+// ends the splash with mrCancel. Each takes its event and leaves none.
 TEST_F(SplashTest, DismissedByTimerClickAndThreeKeys) {
   struct TCase {
     const char* Name;
@@ -218,12 +225,10 @@ TEST_F(SplashTest, DismissedByTimerClickAndThreeKeys) {
     Platform.SetCounter(0);
     const auto Splash = TSplashForm::CreateSplash(Platform, GameTitle, GameVersion, 3000);
     if (Case.Event) Platform.PushEvent(*Case.Event);
-    Splash->ShowModal();
+    RunModal(*Splash);
     EXPECT_EQ(Splash->ModalResult(), Case.Result);
     EXPECT_EQ(Platform.PerformanceCounter(), Case.ShownMs * (THeadlessPlatform::Frequency / 1000));
     TEvent Left;
-    const bool QuitHandedOn = Platform.PollEvent(Left) && Left.Kind == TEvent::Quit;
-    EXPECT_EQ(QuitHandedOn, Case.Result == TSplashForm::mrCancel);
     EXPECT_FALSE(Platform.PollEvent(Left));
   }
 }
@@ -269,11 +274,11 @@ TEST_F(SplashTest, WaitsAtMostASecondForTheDismissingKeyToGoUp) {
     const auto Splash = TSplashForm::CreateSplash(Platform, GameTitle, GameVersion, 3000);
     Platform.PushEvent({TEvent::KeyDown, vkSpace});
     if (Case.WhileHeld) Platform.PushEvent(*Case.WhileHeld);
-    Splash->ShowModal();
+    RunModal(*Splash);
     EXPECT_EQ(Splash->ModalResult(), Case.Result);
     EXPECT_EQ(Platform.PerformanceCounter(), Case.ShownMs * (THeadlessPlatform::Frequency / 1000));
     EXPECT_EQ(Platform.LastSplash().Paints, Case.Paints);
     TEvent Left;
-    while (Platform.PollEvent(Left)) EXPECT_EQ(Left.Kind, TEvent::Quit);
+    EXPECT_FALSE(Platform.PollEvent(Left));
   }
 }
