@@ -2,6 +2,7 @@
 
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Platform.h"
+#include "platform/win32/WindowMessages.h"
 #include "platform/win32/WindowObject.h"
 
 TWin32MainWindow::TWin32MainWindow(TWin32Platform& Platform) : FPlatform(Platform) {
@@ -76,10 +77,8 @@ LRESULT TWin32MainWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) 
       // While the system moves or sizes the window, the program's loop waits;
       // the last picture stands in until it runs again.
       if (FInSizeMove) FPresenter.ShowAgain(FWindow);
-      FPlatform.PushEvent({TEvent::Paint, 0});
-      return 0;
+      break;  // and the program is told
     }
-    case WM_SIZE: FPlatform.PushEvent({TEvent::Resize, 0}); return 0;
     case WM_ENTERSIZEMOVE: FInSizeMove = true; return 0;
     case WM_EXITSIZEMOVE: FInSizeMove = false; return 0;
     case WM_DPICHANGED: {
@@ -88,7 +87,6 @@ LRESULT TWin32MainWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) 
                    Suggested->bottom - Suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
       return 0;
     }
-    case WM_KEYDOWN: FPlatform.PushEvent({TEvent::KeyDown, static_cast<int>(WParam)}); return 0;
     case WM_SYSCHAR:
       if (WParam == L'\r') return 0;  // Alt+Enter: no beep for a key the window has used
       break;
@@ -99,13 +97,7 @@ LRESULT TWin32MainWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) 
         return TRUE;
       }
       break;
-    case WM_KILLFOCUS: FPlatform.PushEvent({TEvent::Deactivate, 0}); return 0;
-    case WM_LBUTTONUP: FPlatform.PushEvent({TEvent::Click, 0}); return 0;
-    case WM_CLOSE: FPlatform.PushEvent({TEvent::Close, 0}); return 0;  // the program closes the window when it ends
     case WM_QUERYENDSESSION: return TRUE;
-    case WM_ENDSESSION:
-      if (WParam) FPlatform.PushEvent({TEvent::Quit, 0});
-      return 0;
   }
-  return DefWindowProcW(FWindow, Message, WParam, LParam);
+  return PassOnMessage(FPlatform, FWindow, Message, WParam, LParam);
 }

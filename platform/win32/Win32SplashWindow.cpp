@@ -4,6 +4,7 @@
 
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Platform.h"
+#include "platform/win32/WindowMessages.h"
 #include "platform/win32/WindowObject.h"
 
 namespace {
@@ -106,18 +107,10 @@ LRESULT TWin32SplashWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam
       PAINTSTRUCT Paint;
       if (const HDC Target = BeginPaint(FWindow, &Paint)) Transfer(Target);
       EndPaint(FWindow, &Paint);
-      return 0;
+      break;
     }
-    case WM_KEYDOWN: FPlatform.PushEvent({TEvent::KeyDown, static_cast<int>(WParam)}); return 0;
-    case WM_LBUTTONUP: FPlatform.PushEvent({TEvent::Click, 0}); return 0;
-    case WM_CLOSE:
-      // Closing the splash (Alt+F4, the task bar) dismisses it like a click;
-      // the game window follows.
-      FPlatform.PushEvent({TEvent::Close, 0});
-      return 0;
-    case WM_ENDSESSION:
-      if (WParam) FPlatform.PushEvent({TEvent::Quit, 0});
-      return 0;
   }
-  return DefWindowProcW(FWindow, Message, WParam, LParam);
+  // Closing the splash (Alt+F4, the task bar) comes as a close request,
+  // which dismisses it like a click; the game window follows.
+  return PassOnMessage(FPlatform, FWindow, Message, WParam, LParam);
 }
