@@ -30,8 +30,11 @@ VIAddVersionKey "LegalCopyright" "(C) 2026 The Gravliths developers, MIT licence
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 ; The last page offers to start the game; a silent install shows no page and
-; starts nothing.
-!define MUI_FINISHPAGE_RUN "$INSTDIR\gravliths.exe"
+; starts nothing. The game is started by the desktop's shell, given its path,
+; so that it runs as the user logged in, not with the installer's
+; administrator rights.
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION StartGameAsUser
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${PRODUCT}"
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
@@ -40,6 +43,10 @@ VIAddVersionKey "LegalCopyright" "(C) 2026 The Gravliths developers, MIT licence
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
+
+Function StartGameAsUser
+  Exec '"$WINDIR\explorer.exe" "$INSTDIR\gravliths.exe"'
+FunctionEnd
 
 Section "Install"
   SetShellVarContext all
