@@ -129,11 +129,14 @@ EM_BOOL TWebPlatform::OnMouseUp(int, const EmscriptenMouseEvent* Event, void* Se
 EM_BOOL TWebPlatform::OnTouch(int Type, const EmscriptenTouchEvent* Event, void* Self) {
   auto& Platform = *static_cast<TWebPlatform*>(Self);
   TTouchControls& Touch = Platform.FTouch;
+  // No scrolling, zooming or mouse events made up from the fingers; a
+  // touchcancel cannot be cancelled, and the browser complains if asked to.
+  const EM_BOOL Prevent = Type != EMSCRIPTEN_EVENT_TOUCHCANCEL;
   if (!Platform.FStep) {
     // A finger that lands on the end screen starts the program afresh; the
     // fresh start does not see it.
     if (Type == EMSCRIPTEN_EVENT_TOUCHSTART) Platform.StartProgram(false);
-    return true;
+    return Prevent;
   }
   Touch.Show(true);
   // The browser gives page pixels; the stage is measured in device pixels.
@@ -154,7 +157,7 @@ EM_BOOL TWebPlatform::OnTouch(int Type, const EmscriptenTouchEvent* Event, void*
       default: Touch.Lift(Point.identifier); break;  // taken away from the page: no tap
     }
   }
-  return true;  // no scrolling, zooming or mouse events made up from the fingers
+  return Prevent;
 }
 
 EM_BOOL TWebPlatform::OnBlur(int, const EmscriptenFocusEvent*, void* Self) {

@@ -88,11 +88,12 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
 
 
 class Server:
-    """Serves a folder on a free port of 127.0.0.1 for as long as it lives."""
+    """Serves a folder on a free port of 127.0.0.1 for as long as it lives,
+    through SiteHandler or a handler of its kind."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, handler_class=SiteHandler):
         self.folder = folder
-        handler = functools.partial(SiteHandler, directory=folder)
+        handler = functools.partial(handler_class, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()

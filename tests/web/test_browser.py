@@ -12,6 +12,9 @@ pictures of the fuzz corpus shown or refused by the page's decoder, sound
 from the first key in a browser that wants a gesture for it, game
 controllers (a standard pad's A starting a game and its stick turning the
 ship until the pad is pulled out, a pad of another layout doing nothing),
+a game started with Enter where the controllers are refused (by the page's
+Permissions-Policy, by the frame that embeds it, by a getGamepads that
+throws) or a pad's axes are BigInts, with at most one line on the console,
 the pause (P and the Pause key, the window's focus lost and the tab hidden)
 and the mute (M) of a game in play, and not one complaint from the page
 throughout.
@@ -20,13 +23,14 @@ usage: test_browser.py ENGINE SITE_FOLDER GRAVLITHS_LAB"""
 
 import asyncio
 import base64
+import json
 import os
 import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "toolkit"))
-from driver import Server, browser_class  # noqa: E402
+from driver import Page, Server, SiteHandler, browser_class  # noqa: E402
 from picture import WHITE, Failure, Picture, probe_points  # noqa: E402
 
 # Points on the bright strokes of the title and points between its cells,
@@ -505,11 +509,122 @@ async def check_gamepads(browser, server, reference):
         raise Failure("the ship turned on after the pad was pulled out")
 
 
+async def message_shown(page):
+    """Whether the stage shows a message in place of the game: the game's
+    name in the title colour, over black, and no canvas drawn."""
+    shown = await page.screenshot(0, 0, 1024, 768)
+    return shown.count(0, 0, 1024, 768, lambda p: p == TITLE_COLOUR) > 20
+
+
+async def check_unable(browser, server, _reference):
+    """A message in place of the game in a browser without WebAssembly, and
+    (where the driver can switch it off) without JavaScript."""
+    page, _ = await open_game(browser, server, "delete window.WebAssembly;")
+    await page.wait_for("the message that WebAssembly is missing", lambda: message_shown(page))
+    if browser.engine == "chromium":
+        page = await browser.open_page("about:blank", 1024, 900)
+        await page.send("Emulation.setScriptExecutionDisabled", value=True)
+        await page.navigate(server.url)
+        await page.wait_for("the message that JavaScript is off", lambda: message_shown(page))
+
+
+class HostileHostHandler(SiteHandler):
+    """The site as hardened hosts serve it: the page asked for with
+    ?refuse-pads carries a Permissions-Policy that refuses it the game
+    controllers, and embedded.html holds the page (with the query it was
+    asked for with) in a frame that refuses them."""
+
+    EMBEDDING = (b"<!DOCTYPE html><html><head><link rel=\"icon\" href=\"data:,\"><style>html, body { margin: 0; height: 100%; overflow: hidden; }"
+                 b" iframe { display: block; border: 0; width: 100%; height: 100%; }</style></head><body>"
+                 b"<iframe allow=\"gamepad 'none'\"></iframe>"
+                 b"<script>document.querySelector('iframe').src = './' + location.search;</script></body></html>")
+
+    def end_headers(self):
+        if "refuse-pads" in self.path.partition("?")[2].split("&"):
+            self.send_header("Permissions-Policy", "gamepad=()")
+        super().end_headers()
+
+    def do_GET(self):
+        if self.path.partition("?")[0] != "/embedded.html":
+            return super().do_GET()
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html; charset=utf-8")
+        self.send_header("Content-Length", str(len(self.EMBEDDING)))
+        self.end_headers()
+        self.wfile.write(self.EMBEDDING)
+
+
+class FramePage(Page):
+    """The game's page in the frame of the page shown: evaluated in the
+    frame, driven through the page (the frame fills it)."""
+
+    def __init__(self, page):
+        self.page = page
+
+    def __getattr__(self, name):
+        return getattr(self.page, name)
+
+    async def evaluate(self, expression):
+        return await self.page.evaluate("document.querySelector('iframe').contentWindow.eval(%s)"
+                                        % json.dumps(expression))
+
+
+# The page's console lines kept in the page instead of written: a service
+# the page leaves out says so in one line, which the check reads.
+CONSOLE_KEPT = """
+window.consoleKept = [];
+['log', 'info', 'warn', 'error', 'debug'].forEach(function (level) {
+  console[level] = function () { consoleKept.push(Array.prototype.join.call(arguments, ' ')); };
+});
+"""
+# A Gamepad API that refuses to list the pads, as on a host that refuses it.
+REFUSING_PADS = """
+Object.defineProperty(navigator, 'getGamepads', { configurable: true, value: function () {
+  throw new DOMException('the game controllers are refused', 'SecurityError');
+} });
+"""
+# A standard pad whose stick's axes are BigInts, plugged in before the game
+# starts; its A is pressed with Enter below.
+BIGINT_PAD = "padScript.plug(0, 'standard'); padScript.move(0, 0, BigInt(-1)); padScript.move(0, 1, 1n << 64n)"
+
+
+async def check_refused_pads(browser, server, reference):
+    """Hosts that refuse the game controllers, and pads that a script makes
+    fail: each time the title comes, Enter starts a game, and the page says
+    at most one line about it."""
+    hostile = Server(server.folder, HostileHostHandler)
+    cases = (("served with the controllers refused", "?refuse-pads", "", False, ""),
+             ("in a frame that refuses the controllers", "embedded.html", "", True, ""),
+             ("with a getGamepads that throws", "", REFUSING_PADS, False, ""),
+             ("with a pad whose axes are BigInts", "", PAD_SCRIPT, False, BIGINT_PAD))
+    try:
+        for what, path, script, framed, loaded in cases:
+            page = await browser.open_page(hostile.url + path, 1024, 900, CONSOLE_KEPT + script)
+            if framed:
+                page = FramePage(page)
+            await page.wait_for("the page to load " + what, lambda: page.evaluate(
+                "document.readyState === 'complete' && !!document.getElementById('stage')"))
+            await set_stage(page, 1024, 768)
+            stage = Stage(page)
+            if loaded:
+                await page.evaluate(loaded)
+            await page.click(512, 384)
+            await page.wait_for("the title screen " + what, lambda: stage.title_matches(reference))
+            await page.press(*ENTER)
+            await page.wait_for("the title to go once Enter starts a game " + what, stage.title_gone)
+            await page.wait_for("the ship " + what, stage.ship_shown)
+            lines = await page.evaluate("consoleKept")
+            if len(lines) > 1 or any(not line.startswith("Gravliths: ") for line in lines):
+                raise Failure("the page %s said %s" % (what, lines))
+    finally:
+        hostile.close()
+
+
 # The checks, each group in a browser of its own: autoplay and the device
 # pixel ratio are the browser's (WebKit takes its ratio when it starts).
 CHECKS = (
     ({"autoplay": True, "ratio": 1}, (check_game, check_bad_environment, check_refused_sound, check_corpus_pictures,
-                                        check_gamepads, check_pause_and_mute)),
+                                        check_gamepads, check_refused_pads, check_unable, check_pause_and_mute)),
     ({"autoplay": True, "ratio": 2}, (check_two_device_pixels,)),
     ({"autoplay": False, "ratio": 1}, (check_gesture,)),
 )

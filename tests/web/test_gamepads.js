@@ -42,6 +42,12 @@ const standard = pad(0, 'standard', [0, 9, 16], [-0.5, 0.75, 0.1, 0.2], 0.6);
 const other = pad(1, 'standard', [], [0.25, 0, 0, 0], 0);
 const odd = pad(2, '', [0, 1, 2, 3], [-1, -1, 0, 0], 1);
 const unplugged = Object.assign(pad(3, 'standard', [0], [0, 0, 0, 0], 0), { connected: false });
+// What a scripted browser may hand over instead of numbers and buttons.
+const strange = pad(4, 'standard', [1], [1n, 'left', 0, 0], 0);
+strange.buttons[0] = null;
+strange.buttons[7] = { pressed: 1, value: 2n };
+const bare = { index: 5, mapping: 'standard', connected: true };
+const notANumber = pad(6, 'standard', [], [NaN, undefined, 0, 0], 0);
 const standardRecord = [(1 << 0) | (1 << 7) | (1 << 9) | (1 << 16), -0.5, 0.75, 0.6];
 const otherRecord = [0, 0.25, 0, 0];
 
@@ -59,6 +65,12 @@ const cases = [
     count: 0, records: [] },
   { name: 'a pad withdrawn but still listed', listed: [standard, other], announced: [0, 1], gone: [0], capacity: 2,
     count: 1, records: [otherRecord] },
+  { name: 'axes, trigger and buttons that are not numbers or buttons', listed: [strange], announced: [4], gone: [],
+    capacity: 1, count: 1, records: [[1 << 1, 0, 0, 0]] },
+  { name: 'a pad without buttons or axes', listed: [bare], announced: [5], gone: [], capacity: 1, count: 1,
+    records: [[0, 0, 0, 0]] },
+  { name: 'axes that are no number', listed: [notANumber], announced: [6], gone: [], capacity: 1, count: 1,
+    records: [[0, 0, 0, 0]] },
   { name: 'more pads than room', listed: [standard, other], announced: [0, 1], gone: [], capacity: 1, count: 2,
     records: [standardRecord] },
 ];

@@ -2,7 +2,8 @@
 emulated, on a stage wide enough for the buttons to lie in the margins: in a
 browser that wants a gesture before sound, a tap is one; the buttons drawn
 before any key, a tap closing the splash and one starting a game, one finger
-turning while another fires (the ship turns, a shot flies), the game paused
+turning while another fires (the ship turns, a shot flies), the fingers
+taken away by the browser (a touchcancel), the game paused
 by the window losing the focus or the tab hidden and a tap continuing it,
 and the buttons gone once a key is pressed; not one complaint from the page.
 
@@ -43,6 +44,12 @@ class Fingers:
     async def lift(self, finger):
         point = self.down.pop(finger)
         await self.page.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[point])
+
+    async def cancel(self):
+        """Every finger taken away by the browser, as when a gesture of its
+        own begins: the event cannot be cancelled."""
+        await self.page.send("Input.dispatchTouchEvent", type="touchCancel", touchPoints=[])
+        self.down = {}
 
     async def tap(self, finger, point):
         """Down for two animation frames, as the game polls what is held."""
@@ -120,7 +127,7 @@ async def check_touch(browser, server, reference):
     await page.wait_for("a shot fired while turning", a_shot_flies)
     ship_after_shot = await stage.shot(*SHIP_BOX)
     await page.wait_for("the ship to go on turning", lambda: ship_turned_from(ship_after_shot))
-    await fingers.lift(1)
+    await fingers.cancel()
 
     # The window losing the focus, or the tab hidden as when the player
     # switches apps, pauses; a tap beside the buttons continues.

@@ -18,23 +18,33 @@ var GravlithsGamepads = (function () {
     delete announced[event.gamepad.index];
   });
 
+  // An axis or a trigger as the browser gives it, or 0 for what is not a
+  // number (a browser, or a script standing in for it, may give anything).
+  function number(value) {
+    return typeof value === 'number' && value === value ? value : 0;
+  }
+  function button(pad, index) {
+    return (pad.buttons && pad.buttons[index]) || {};
+  }
+
   // Writes the pads as records of RecordSize numbers, from heap[first] on,
   // as many as capacity allows; returns how many there are.
   function read(heap, first, capacity) {
-    var pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    var pads = (navigator.getGamepads && navigator.getGamepads()) || [];
     var count = 0;
     for (var i = 0; i < pads.length; i++) {
       var pad = pads[i];
       if (!pad || !pad.connected || !announced[pad.index] || pad.mapping !== 'standard') continue;
       if (count < capacity) {
         var pressed = 0;
-        for (var b = 0; b < StandardButtons && b < pad.buttons.length; b++)
-          if (pad.buttons[b].pressed) pressed |= 1 << b;
+        for (var b = 0; b < StandardButtons; b++)
+          if (button(pad, b).pressed === true) pressed |= 1 << b;
+        var axes = pad.axes || [];
         var at = first + RecordSize * count;
         heap[at] = pressed;
-        heap[at + 1] = pad.axes[0] || 0;
-        heap[at + 2] = pad.axes[1] || 0;
-        heap[at + 3] = pad.buttons[RightTrigger] ? pad.buttons[RightTrigger].value : 0;
+        heap[at + 1] = number(axes[0]);
+        heap[at + 2] = number(axes[1]);
+        heap[at + 3] = number(button(pad, RightTrigger).value);
       }
       count++;
     }

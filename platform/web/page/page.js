@@ -2,11 +2,37 @@
 // The page's side of the browser program: the canvas that shows the splash,
 // the game and the end screen, the size of the stage in device pixels, and
 // the sound, played by an audio worklet from blocks the program computes.
-// The program calls in through WebLibrary.js.
+// The program calls in through WebLibrary.js. The page's last script: it
+// loads the program once it knows the browser can run it.
 var GravlithsPage = (function () {
   var stage = document.getElementById('stage');
   var canvas = document.getElementById('screen');
   var context = canvas.getContext('2d', { alpha: false });
+
+  // Every service of the page is called through a guard: one that throws is
+  // left out from then on and the game goes on without it (no controllers,
+  // no sound, no fullscreen, no offline play), saying so in one console
+  // line. What the game cannot do without (the canvas, the stage's size) is
+  // tried again at each call instead, its line still written once. So no
+  // throw reaches the program's frame step, which would stop for good.
+  var failed = {};
+  function guard(service, fallback, call, essential) {
+    if (failed[service] && !essential) return fallback;
+    try {
+      return call();
+    } catch (error) {
+      if (!failed[service]) console.warn('Gravliths: ' + service + ' failed: ' + error);
+      failed[service] = true;
+      return fallback;
+    }
+  }
+  // A callback of the browser's for a service, behind the guard.
+  function guarded(service, callback) {
+    return function () {
+      var self = this, args = arguments;
+      guard(service, undefined, function () { callback.apply(self, args); });
+    };
+  }
 
   // The stage in device pixels, and measured again whenever the device pixel
   // ratio has changed. Where the browser counts the device pixels itself its
@@ -23,9 +49,7 @@ var GravlithsPage = (function () {
     return deviceSize;
   }
   var endShown = false;  // the end screen, drawn again when the stage changes
-  var resizeWatch = new ResizeObserver(function (entries) {
-    var entry = entries[entries.length - 1];
-    var exact = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
+  function resized(exact) {
     var measured = measureNow();
     if (exact && Math.abs(exact.inlineSize - measured.width) <= 1 && Math.abs(exact.blockSize - measured.height) <= 1) {
       measured.width = exact.inlineSize;
@@ -40,12 +64,22 @@ var GravlithsPage = (function () {
     } else if (endShown) {
       showEnd();
     }
-  });
-  try {
-    resizeWatch.observe(stage, { box: 'device-pixel-content-box' });
-  } catch (e) {
-    resizeWatch.observe(stage);
   }
+  // The stage watched for its size; without a ResizeObserver the window's
+  // resizing tells (the stage changes only with the window, or with the page's
+  // own layout, whose changes call resized too).
+  guard('the resize watch', null, function () {
+    var watch = new ResizeObserver(guarded('the resize watch', function (entries) {
+      var entry = entries[entries.length - 1];
+      resized(entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0]);
+    }));
+    try {
+      watch.observe(stage, { box: 'device-pixel-content-box' });
+    } catch (e) {
+      watch.observe(stage);
+    }
+  });
+  if (failed['the resize watch']) window.addEventListener('resize', guarded('resizing', function () { resized(); }));
 
   function setCanvasSize(width, height) {
     endShown = false;
@@ -161,6 +195,13 @@ var GravlithsPage = (function () {
       setTimeout(function () { done(null); });
       return;
     }
+    try {
+      decodeWithBitmap(bytes, done);
+    } catch (e) {
+      setTimeout(function () { done(null); });  // a decoder that throws decodes nothing
+    }
+  }
+  function decodeWithBitmap(bytes, done) {
     var options = { colorSpaceConversion: 'none', premultiplyAlpha: 'none' };
     createImageBitmap(new Blob([bytes], { type: 'image/png' }), options).then(function (bitmap) {
       var picture = document.createElement('canvas');
@@ -215,7 +256,7 @@ var GravlithsPage = (function () {
     if (audio.playing && audio.node && audio.pull(buffer)) audio.node.port.postMessage(buffer, [buffer.buffer]);
   }
   function connect() {
-    audio.ready.then(function () {
+    audio.ready.then(guarded('the sound', function () {
       if (!audio.playing || audio.node) return;
       var node;
       try {
@@ -225,14 +266,14 @@ var GravlithsPage = (function () {
         audio.playing = false;  // no player: the game goes on silent
         return;
       }
-      node.port.onmessage = function (event) {
+      node.port.onmessage = guarded('the sound', function (event) {
         if (node === audio.node) refill(event.data);
-      };
+      });
       node.connect(audio.context.destination);
       audio.node = node;
       for (var i = 0; i < BlocksAhead; i++) refill(new Float32Array(audio.blockSamples));
       if (!document.hidden) resumeSound();
-    }, function () {});
+    }), function () {});
   }
   // 1 when the sound is on its way, 0 when this browser has none to give.
   function startAudio(sampleRate, blockSamples, pull) {
@@ -271,19 +312,33 @@ var GravlithsPage = (function () {
   }
   // The touch controls take the fingers' events for their own, so that no
   // click follows a tap: the end of a touch is a gesture by itself.
-  window.addEventListener('keydown', gesture, true);
-  window.addEventListener('mousedown', gesture, true);
-  window.addEventListener('touchend', gesture, true);
-  document.addEventListener('visibilitychange', function () {
+  window.addEventListener('keydown', guarded('the sound', gesture), true);
+  window.addEventListener('mousedown', guarded('the sound', gesture), true);
+  window.addEventListener('touchend', guarded('the sound', gesture), true);
+  document.addEventListener('visibilitychange', guarded('the sound', function () {
     if (!audio.context) return;
     if (document.hidden) suspendSound();
     else if (audio.playing) resumeSound();
+  }));
+
+  // Offline play: the service worker, on a page secure enough to have one
+  // (a host may also refuse it, or storage altogether).
+  guard('offline play', null, function () {
+    if (navigator.serviceWorker) settle(navigator.serviceWorker.register('ServiceWorker.js'));
   });
 
-  // Offline play: the service worker, on a page secure enough to have one.
-  if (navigator.serviceWorker) navigator.serviceWorker.register('ServiceWorker.js').catch(function () {});
+  // The program, once the browser is known to run WebAssembly; otherwise the
+  // page says why there is no game.
+  if (typeof WebAssembly === 'object' && WebAssembly && typeof WebAssembly.instantiate === 'function') {
+    var program = document.createElement('script');
+    program.src = 'gravliths.js';
+    document.body.appendChild(program);
+  } else {
+    document.getElementById('no-webassembly').hidden = false;
+  }
 
   return {
+    guard: guard,
     clientWidth: function () { return currentSize().width; },
     clientHeight: function () { return currentSize().height; },
     hasFocus: function () { return document.hasFocus() && !document.hidden; },
