@@ -118,14 +118,17 @@ focused() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 # The window has the focus, or is there no longer.
 focus_settled() { focused "$1" || window_unmapped "$1"; }
 
-# Gives a window the keyboard focus and waits until the server has given it;
-# false when the window goes first (a splash that its timer ends), and fails
-# when it stays without the focus. SDL takes a focus change on about 200 ms
-# after the server reports it, which is why keys the game polls are held
-# until it has acted on them (hold_key_until).
+# Asks for the keyboard focus for a window: the X server's own call (the
+# Windows tests ask the window manager instead, see lib_wine.sh).
+give_focus() { xdotool windowfocus --sync "$1"; }
+# Gives a window the keyboard focus and waits until it has it; false when
+# the window goes first (a splash that its timer ends), and fails when it
+# stays without the focus. SDL takes a focus change on about 200 ms after
+# the server reports it, which is why keys the game polls are held until it
+# has acted on them (hold_key_until).
 take_focus() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || true
-  poll 5 focus_settled "$1" ||
+  give_focus "$1" 2>/dev/null || true
+  poll 10 focus_settled "$1" ||
     fail "window $1 ($(xdotool getwindowname "$1" 2>/dev/null)) never got the keyboard focus; window" \
       "$(xdotool getwindowfocus 2>/dev/null) ($(xdotool getwindowfocus getwindowname 2>/dev/null)) has it"
   focused "$1"

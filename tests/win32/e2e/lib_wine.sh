@@ -1,6 +1,8 @@
 # Shared helpers of the Windows program's end-to-end tests: the helpers of
 # tests/e2e/lib.sh, with the game run under Wine in a prefix of the test's
-# own. Sourced by each test_*.sh with the arguments EXE LAB.
+# own. Sourced by each test_*.sh with the arguments EXE LAB; CTest hands over
+# GRAVLITHS_FOREGROUND, the program that names the window Wine holds in front.
+FOREGROUND=${GRAVLITHS_FOREGROUND:?the Windows e2e tests need GRAVLITHS_FOREGROUND, the path of gravliths-foreground.exe}
 EXE=$(realpath "${1:?usage: test_x.sh GRAVLITHS.EXE LAB}")
 LAB_PROGRAM=${2:?usage: test_x.sh GRAVLITHS.EXE LAB}
 source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/wine-env.sh"
@@ -15,6 +17,20 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/lib.sh" "$WRAPPER_DIR/gravliths
 MORE_CLEANUP+=('[[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]] && "$WINE_BIN/wineserver" -k 2>/dev/null || true'
                'rm -rf "$WRAPPER_DIR"')
 NOT_KEPT+=(prefix)
+
+# Wine follows the X server's focus only when the window manager hands it
+# over (WM_TAKE_FOCUS): a window that the server alone gives the focus has
+# it there, while Wine holds no window in front and the game reads no key
+# (an Esc held for it timed out so). So a Windows test asks the window
+# manager to activate a window, and a window has the focus once the server
+# has given it and Wine names it in front.
+give_focus() { xdotool windowactivate "$1"; }
+# Its line ends are Windows's.
+wine_foreground() { "${WINE64[@]}" "$FOREGROUND" 2>/dev/null | tr -d '\r'; }
+focused() {
+  [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" && $(wine_foreground) == "$(xdotool getwindowname "$1" 2>/dev/null)" ]]
+}
+note_more() { echo "Wine: $(wine_foreground)" >>"$WORK/focus.txt"; }
 
 # Makes a fresh Wine prefix and keeps its wineserver running until the test
 # ends. After the X server: a prefix made without a display keeps a screen of
