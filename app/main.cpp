@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "app/Quoted.h"
 #include "platform/PlatformFactory.h"
 #include "platform/StandardStreams.h"
 
@@ -19,7 +20,8 @@ int main(int argc, char* argv[]) {
   std::string Error;
   const std::unique_ptr<TPlatform> Backend = CreatePlatform(Error);
   if (!Backend) {
-    std::fprintf(stderr, "gravliths: %s\n", Error.c_str());
+    // The backend's message may quote the environment (a video driver's name).
+    std::fprintf(stderr, "gravliths: %s\n", Escaped(Error).c_str());
     return 1;
   }
   TPlatform* const Platform = Backend.get();

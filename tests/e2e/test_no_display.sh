@@ -10,6 +10,7 @@ check_no_display() {
   env "$@" "${GAME_ENV[@]}" "$GAME" >"$WORK/out" 2>"$WORK/err" || status=$?
   [[ $status == 1 ]] || fail "$what: exit status $status"
   [[ $(wc -l <"$WORK/err") == 1 ]] || fail "$what: stderr is not one line: $(cat "$WORK/err")"
+  ! LC_ALL=C grep -q '[^ -~]' "$WORK/err" || fail "$what: stderr is not plain text: $(od -c "$WORK/err")"
   grep -q "no display" "$WORK/err" || fail "$what: stderr does not say so: $(cat "$WORK/err")"
   [[ ! -s $WORK/out ]] || fail "$what: wrote to stdout"
 }
@@ -21,4 +22,6 @@ check_no_display "Wayland display without a runtime folder" -u DISPLAY -u SDL_VI
 mkdir -p "$WORK/runtime" && chmod 700 "$WORK/runtime"
 check_no_display "unreachable Wayland display" -u DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$WORK/runtime" \
   WAYLAND_DISPLAY=nowhere-0
+# The library's message names the driver asked for, which is escaped.
+check_no_display "a video driver of no such name" -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=$'\xc2\x9b2J\nforged'
 echo "no display: ok"

@@ -32,4 +32,9 @@ TEST(QuotedTest, EscapesEveryByteThatIsNotPrintableAscii) {
   for (const TQuotedCase& Case : Cases) EXPECT_EQ(Quoted(Case.Text), Case.Quoted) << Case.Quoted;
 }
 
+// A message from elsewhere is escaped alike, its quotes left as they are.
+TEST(QuotedTest, EscapedLeavesQuotesAsTheyAre) {
+  EXPECT_EQ(Escaped("can't \\ \xc2\x9b\x32J\nforged"), "can't \\\\ \\xC2\\x9B2J\\nforged");
+}
+
 }  // namespace
