@@ -5,7 +5,9 @@ before any key, a tap closing the splash and one starting a game, one finger
 turning while another fires (the ship turns, a shot flies), the fingers
 taken away by the browser (a touchcancel), the game paused
 by the window losing the focus or the tab hidden and a tap continuing it,
-and the buttons gone once a key is pressed; not one complaint from the page.
+and the buttons gone once a key is pressed; the page's layout on the
+viewports of phones, a tablet and desktops, in fullscreen and not; not one
+complaint from the page.
 
 usage: test_touch.py SITE_FOLDER GRAVLITHS_LAB"""
 
@@ -24,7 +26,8 @@ ROW = STAGE_HEIGHT - GAP - SIZE // 2
 TURN_LEFT = (GAP + SIZE // 2, ROW)
 FIRE = (STAGE_WIDTH - GAP - SIZE // 2, ROW)
 PLAYFIELD = (STAGE_WIDTH // 2, STAGE_HEIGHT // 2)
-MARGINS = ((0, 0, 288, STAGE_HEIGHT), (STAGE_WIDTH - 288, 0, STAGE_WIDTH, STAGE_HEIGHT))
+PAGE_CONTROLS_BOTTOM = 96  # the page's help and fullscreen controls at the top right, above the buttons
+MARGINS = ((0, 0, 288, STAGE_HEIGHT), (STAGE_WIDTH - 288, PAGE_CONTROLS_BOTTOM, STAGE_WIDTH, STAGE_HEIGHT))
 
 SHOT_COLOUR = (60, 130, 180)  # the discs of a shot
 SHIP_BOX = (472, 344, 552, 424)  # round the ship at the playfield's centre
@@ -154,7 +157,82 @@ async def check_touch(browser, server, reference):
     await page.wait_for("the buttons to go once a key is pressed", buttons_gone)
 
 
+# Viewports of phones held either way and of a tablet, with a touch screen,
+# and of desktops without: width, height, touch.
+VIEWPORTS = ((915, 412, True), (412, 915, True), (1366, 1024, True), (1024, 768, False), (1920, 1080, False))
+
+# The layout as the page has it: the stage's box, the canvas's pixels, and
+# whether the list of keys, the help control and the fullscreen button show.
+LAYOUT = """
+(function () {
+  function shown(id) { return document.getElementById(id).getClientRects().length > 0; }
+  var stage = document.getElementById('stage').getBoundingClientRect();
+  var canvas = document.getElementById('screen');
+  return { stage: [stage.left, stage.top, stage.width, stage.height], canvas: [canvas.width, canvas.height],
+           keys: shown('keys'), keysHeight: document.getElementById('keys').getBoundingClientRect().height,
+           help: shown('help'), fullscreen: shown('fullscreen'), inFullscreen: !!document.fullscreenElement };
+})()
+"""
+
+
+async def layout(page):
+    return await page.evaluate(LAYOUT)
+
+
+def expect_layout(what, found, width, height, whole):
+    """On the whole viewport, the keys folded behind the help control; or
+    the keys below the stage and no help control."""
+    stage = [0, 0, width, height] if whole else [0, 0, width, height - found["keysHeight"]]
+    wanted = {"stage": stage, "canvas": stage[2:], "keys": not whole, "help": whole}
+    got = {name: found[name] for name in wanted}
+    if got != wanted:
+        raise Failure("%s: the layout is %s, not %s" % (what, got, wanted))
+
+
+async def check_layout(browser, server, _reference):
+    """The stage on the whole viewport of a touch screen, with a fullscreen
+    button that goes once the page is fullscreen, and the keys behind the
+    help control, which a tap opens and another tap closes; on a desktop the
+    keys below the stage, until the page is fullscreen."""
+    for width, height, touch in VIEWPORTS:
+        what = "%d x %d %s" % (width, height, "with touch" if touch else "without")
+        page = await browser.open_page("about:blank", width, height)
+        await page.send("Emulation.setTouchEmulationEnabled", enabled=touch, maxTouchPoints=5 if touch else 1)
+        await page.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
+                        mobile=touch)
+        await page.navigate(server.url)
+
+        async def drawn():
+            found = await layout(page)
+            return found["canvas"] == found["stage"][2:] and found
+        found = await page.wait_for("a canvas the size of the stage at " + what, drawn)
+        expect_layout(what, found, width, height, touch)
+        if found["fullscreen"] != touch:
+            raise Failure("%s: the fullscreen button is %s" % (what, "shown" if found["fullscreen"] else "missing"))
+        if touch:
+            fingers = Fingers(page)
+            await fingers.tap(1, (width - 26, 26))
+            await page.wait_for("the keys over the stage after a tap on help at " + what, lambda: page.evaluate(
+                "document.getElementById('keys').getClientRects().length > 0"))
+            expect_layout(what + " with the keys shown", dict(await layout(page), keys=False), width, height, True)
+            await fingers.tap(1, (width // 2, 60))
+            await page.wait_for("the keys to fold after a tap on them at " + what, lambda: page.evaluate(
+                "document.getElementById('keys').getClientRects().length === 0"))
+            await fingers.tap(1, (width - 26, 70))
+        else:
+            await page.send("Runtime.evaluate", expression="document.documentElement.requestFullscreen()",
+                            userGesture=True, awaitPromise=True)
+        await page.wait_for("the page fullscreen at " + what, lambda: page.evaluate("!!document.fullscreenElement"))
+
+        async def folded_in_fullscreen():
+            found = await layout(page)
+            return found["canvas"] == [width, height] and not found["fullscreen"] and found
+        expect_layout(what + " in fullscreen", await page.wait_for(
+            "the whole viewport in fullscreen at " + what, folded_in_fullscreen), width, height, True)
+        await page.evaluate("document.exitFullscreen().then(function () { return true; })")
+
+
 if __name__ == "__main__":
     # A browser without autoplay, whose pages make sound only after a gesture.
-    checks = (({"autoplay": False}, (check_touch_sound, check_touch)),)
+    checks = (({"autoplay": False}, (check_touch_sound, check_touch, check_layout)),)
     run_test("touch test", run_checks("chromium", *sys.argv[1:3], checks))

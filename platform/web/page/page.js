@@ -339,6 +339,8 @@ var GravlithsPage = (function () {
 
   return {
     guard: guard,
+    guarded: guarded,
+    settle: settle,
     clientWidth: function () { return currentSize().width; },
     clientHeight: function () { return currentSize().height; },
     hasFocus: function () { return document.hasFocus() && !document.hidden; },
