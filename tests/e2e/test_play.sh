@@ -16,15 +16,20 @@ poll 10 sound_beyond "$SOUND" 0 || fail "no sound output in $SOUND"
 # drifting by (before the game too, when one may cross the centre) is not.
 white_in() { screenshot "$MAIN" "$WORK/play.png" && probe "$WORK/play.png" white "$1" && ((PROBED[0] >= $2)); }
 hold_key_until "$MAIN" Return 10 white_in "$(icon_at 0)" 1 || fail "Enter started no game"
+# The lives icons are judged in this first picture of the game, taken while
+# the ship is protected: a Gravlith that takes it later cannot fail them.
+cp "$WORK/play.png" "$WORK/start.png"
 # The ship blinks while it is protected, so it shows in some screenshots
 # only; the game has begun, and the screenshots go on until one shows it.
+# A ship lost meanwhile cannot fail this or the shot: the next one comes to
+# the centre and fires while Space is held.
 poll 10 white_in 40x40+492+362 21 || fail "no ship at the centre after Enter (${PROBED[0]:-no} white pixels)"
 FIRED_AT=$(sample_count)
 hold_key_until "$MAIN" space 10 laser_after "$FIRED_AT" ||
   fail "no ship laser in the sound after the shot: $(samples_from "$FIRED_AT" | awk '$1 != 0' | head -n 12 | tr '\n' ' ')"
 
 # The three lives icons lit, and no fourth, whose place has no pure white.
-probe "$WORK/play.png" lit "$(icon_at 0)" lit "$(icon_at 1)" lit "$(icon_at 2)" white "$(icon_at 3)"
+probe "$WORK/start.png" lit "$(icon_at 0)" lit "$(icon_at 1)" lit "$(icon_at 2)" white "$(icon_at 3)"
 for i in 0 1 2; do
   ((PROBED[i] > 10)) || fail "lives icon $((i + 1)) missing (${PROBED[i]} lit pixels)"
 done

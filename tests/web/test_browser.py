@@ -229,6 +229,13 @@ class Stage:
         lines = frozenset((x, y) for y in range(40) for x in range(40) if shown.pixel(x, y) == WHITE)
         return lines if len(lines) > 10 else None
 
+    async def lives(self):
+        """How many of the three lives icons at the top left show (18 x 26
+        each, 24 apart from 43,63), by their pure white lines."""
+        shown = await self.shot(43, 63, 43 + 2 * 24 + 18, 63 + 26)
+        return sum(any(shown.pixel(24 * icon + x, y) == WHITE for x in range(18) for y in range(26))
+                   for icon in range(3))
+
     async def ship_shown(self):
         shown = await self.shot(492, 364, 532, 404)
         return shown.lit(0, 0, 40, 40) > 0
@@ -475,8 +482,13 @@ async def check_gesture(browser, server, reference):
 
 
 async def check_gamepads(browser, server, reference):
-    """Quickly once a game has started: the ship is protected for 2.5 s only,
-    and a Gravlith may come by after that."""
+    """The ship is protected for 2.5 s only after its start, which a busy
+    machine's screenshots can outlast, and a Gravlith may take it after
+    that; so the checks are built so that a lost ship cannot fail them: the
+    next ship comes upright at the centre, where the stick still held turns
+    it, and a ship the pulled-out pad leaves at rest stays at rest,
+    whichever ship it is. The lives icons tell whether the ship seen is
+    still the one that stopped."""
     page, stage = await open_game(browser, server, PAD_SCRIPT)
     await page.wait_for("the splash", lambda: stage.splash_shown(True))
     await page.click(512, 384)
@@ -502,11 +514,14 @@ async def check_gamepads(browser, server, reference):
         first = await page.wait_for("the ship", stage.ship_lines)
         await page.animation_frames(2)
         return first == await page.wait_for("the ship", stage.ship_lines) and first
+    lives = await stage.lives()
     await page.evaluate("padScript.unplug(1)")
     stopped = await page.wait_for("the ship to stop turning once the pad is pulled out", at_rest, 5)
     await page.animation_frames(10)
     if await page.wait_for("the ship", stage.ship_lines) != stopped:
-        raise Failure("the ship turned on after the pad was pulled out")
+        if await stage.lives() == lives:
+            raise Failure("the ship turned on after the pad was pulled out")
+        await page.wait_for("the next ship at rest after the pad was pulled out", at_rest)
 
 
 async def message_shown(page):

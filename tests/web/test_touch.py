@@ -118,7 +118,9 @@ async def check_touch(browser, server, reference):
     ship_before = await stage.shot(*SHIP_BOX)
 
     # One finger holds turn left while another taps fire, once a look; the
-    # ship goes on turning after those taps.
+    # ship goes on turning after those taps. A ship a Gravlith takes cannot
+    # fail these checks: its pieces and the next ship, which the finger
+    # still held turns, differ from the picture before as well.
     async def ship_turned_from(before):
         return (await stage.shot(*SHIP_BOX)).rgb != before.rgb
     await fingers.press(1, TURN_LEFT)
