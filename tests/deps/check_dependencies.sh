@@ -149,7 +149,7 @@ allow tests/sdl "what the unit tests may, SDL and the SDL backend" \
   "$STANDARD" "$GTEST" "$UNIT_TESTS" "${SYSTEM[sdl]}" "$(project platform/sdl tests/sdl)"
 allow tests/web "what the unit tests may, and the browser backend" \
   "$STANDARD" "$GTEST" "$UNIT_TESTS" "$(project platform/web tests/web)"
-for tests in tests/win32 tests/win32/prefix tests/win32/e2e/scripted-xinput; do
+for tests in tests/win32 tests/win32/prefix tests/win32/e2e/scripted-xinput tests/win32/e2e/foreground; do
   allow "$tests" "what the unit tests may, the Windows headers and the Windows backend" \
     "$STANDARD" "$GTEST" "$UNIT_TESTS" "${SYSTEM[win32]}" "$(project platform/win32 "$tests")"
 done
