@@ -4,6 +4,7 @@
 
 #include "platform/sdl/PngDecoder.h"
 #include "platform/sdl/WindowManagerState.h"
+#include "render/Rounding.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void TSdlMainWindow::SetClientSize(int Width, int Height) {
   SDL_GetRendererOutputSize(FRenderer, &PixelsW, &PixelsH);
   const double ScaleX = UnitsW > 0 && PixelsW > 0 ? static_cast<double>(PixelsW) / UnitsW : 1.0;
   const double ScaleY = UnitsH > 0 && PixelsH > 0 ? static_cast<double>(PixelsH) / UnitsH : 1.0;
-  SDL_SetWindowSize(FWindow, static_cast<int>(Width / ScaleX + 0.5), static_cast<int>(Height / ScaleY + 0.5));
+  SDL_SetWindowSize(FWindow, RoundToInt(Width / ScaleX), RoundToInt(Height / ScaleY));
 }
 
 void TSdlMainWindow::CenterOnScreen() {
