@@ -71,8 +71,10 @@ TEST(DrawShape, FewerThanTwoPointsDrawNothingAndTouchNothing) {
 // An outline longer than the stack buffer lights the very pixels of one
 // figure through all its device points.
 TEST(DrawShape, LongOutlinesDrawTheSamePixelsAsOneFigure) {
+  constexpr int PointCount = 150;
   std::vector<TVec2> Points;
-  for (int I = 0; I < 150; ++I) Points.push_back({(I % 30) * 1.3 - 20, (I / 30) * 7.1 + (I % 7) - 18});
+  Points.reserve(PointCount);
+  for (int I = 0; I < PointCount; ++I) Points.push_back({(I % 30) * 1.3 - 20, (I / 30) * 7.1 + (I % 7) - 18});
   for (const bool Closed : {true, false}) {
     TRecordingCanvas Shape(true);
     DrawShape(Shape, Points, {60, 50}, 0.3, 2, Closed, kGlow, kLine);

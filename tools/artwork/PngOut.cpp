@@ -40,7 +40,7 @@ std::string EncodePng(const TBitmap& Picture, const std::vector<uint8_t>& Alpha,
   png_alloc_size_t Size = PNG_IMAGE_PNG_SIZE_MAX(Image);
   Bytes.resize(Size);
   const bool Encoded = png_image_write_to_memory(&Image, Bytes.data(), &Size, 0, Samples.data(), 0, nullptr) != 0;
-  const std::string Problem = Encoded ? "" : Image.message;
+  std::string Problem = Encoded ? "" : Image.message;
   png_image_free(&Image);
   Bytes.resize(Encoded ? Size : 0);
   return Problem;
