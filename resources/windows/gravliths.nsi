@@ -78,7 +78,19 @@ Section "Uninstall"
   Delete "$INSTDIR\gravliths.exe"
   Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\LICENSE.txt"
-  Delete "$INSTDIR\Uninstall.exe"
+  ; The uninstaller the player starts copies itself, starts the copy, which
+  ; runs this, and ends; its file cannot be deleted until its process has
+  ; ended, which a busy machine delays. The deletion is tried every 100 ms
+  ; until it succeeds, for 10 s at most.
+  StrCpy $0 0
+  delete_uninstaller:
+    ClearErrors
+    Delete "$INSTDIR\Uninstall.exe"
+    IfErrors 0 uninstaller_deleted
+    IntOp $0 $0 + 1
+    Sleep 100
+    IntCmp $0 100 uninstaller_deleted delete_uninstaller uninstaller_deleted
+  uninstaller_deleted:
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd
