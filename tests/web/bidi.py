@@ -12,7 +12,7 @@ import tempfile
 import threading
 
 import driver
-from picture import Failure, Picture
+from picture import Failure
 
 FIREFOX = shutil.which("firefox-esr") or "/usr/bin/firefox-esr"
 
@@ -150,7 +150,7 @@ class Page(driver.Page):
     async def screenshot(self, left, top, right, bottom):
         box = {"type": "box", "x": left, "y": top, "width": right - left, "height": bottom - top}
         shot = await self.send("browsingContext.captureScreenshot", clip=box)
-        return Picture.from_png(base64.b64decode(shot["data"]))
+        return driver.picture_of_shot(base64.b64decode(shot["data"]))
 
     async def set_viewport(self, width, height):
         await self.send("browsingContext.setViewport", viewport={"width": width, "height": height},

@@ -10,7 +10,7 @@ import subprocess
 import tempfile
 
 import driver
-from picture import Failure, Picture
+from picture import Failure
 
 
 def chromium_command(profile, autoplay):
@@ -167,7 +167,7 @@ class Page(driver.Page):
     async def screenshot(self, left, top, right, bottom):
         clip = {"x": left, "y": top, "width": right - left, "height": bottom - top, "scale": 1}
         shot = await self.send("Page.captureScreenshot", format="png", clip=clip)
-        return Picture.from_png(base64.b64decode(shot["data"]))
+        return driver.picture_of_shot(base64.b64decode(shot["data"]))
 
     async def set_viewport(self, width, height):
         await self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,

@@ -36,6 +36,7 @@ and pages, which add to what Page below gives every engine:
 Tests put the test toolkit (tests/toolkit) on the module path first."""
 
 import asyncio
+import collections
 import functools
 import http.server
 import importlib
@@ -44,6 +45,7 @@ import os
 import shutil
 import subprocess
 import threading
+import time
 import urllib.parse
 
 import websockets
@@ -150,6 +152,35 @@ def crop(picture, left, top, right, bottom):
                       % (left, top, right, bottom, picture.width, picture.height))
     rows = [picture.rgb[(y * picture.width + left) * 3:(y * picture.width + right) * 3] for y in range(top, bottom)]
     return Picture(right - left, bottom - top, b"".join(rows))
+
+
+# The last screenshots the pages gave, as PNG files, which a failed test
+# keeps (keep_failed).
+RECENT_SHOTS = collections.deque(maxlen=8)
+
+
+def picture_of_shot(png):
+    """The Picture of a page's screenshot, which is kept among the recent."""
+    RECENT_SHOTS.append(png)
+    return Picture.from_png(png)
+
+
+def keep_failed(name, failure):
+    """Keeps what a failed test saw, to be read afterwards: the failure, the
+    recent screenshots and the processes running, in a new folder under
+    GRAVLITHS_FAILED_TESTS (the build folder's failed-tests, which CTest
+    hands over; failed-tests here when run by hand); returns its path."""
+    base = os.environ.get("GRAVLITHS_FAILED_TESTS") or os.path.join(os.getcwd(), "failed-tests")
+    folder = os.path.join(base, "%s-%s-%d" % (name, time.strftime("%Y%m%d-%H%M%S", time.gmtime()), os.getpid()))
+    os.makedirs(folder)
+    with open(os.path.join(folder, "failure.txt"), "w") as text:
+        text.write("%s\n" % failure)
+    for number, png in enumerate(RECENT_SHOTS):
+        with open(os.path.join(folder, "shot-%d.png" % number), "wb") as shot:
+            shot.write(png)
+    with open(os.path.join(folder, "processes.txt"), "w") as processes:
+        subprocess.run(["ps", "-eo", "pid,ppid,stat,etime,time,args", "--forest"], stdout=processes, check=True)
+    return folder
 
 
 def end_process(process):

@@ -25,12 +25,13 @@ import asyncio
 import base64
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "toolkit"))
-from driver import Page, Server, SiteHandler, browser_class  # noqa: E402
+from driver import Page, Server, SiteHandler, browser_class, keep_failed  # noqa: E402
 from picture import WHITE, Failure, Picture, probe_points  # noqa: E402
 
 # Points on the bright strokes of the title and points between its cells,
@@ -679,11 +680,14 @@ async def run_checks(engine, site, lab, groups):
 
 
 def run_test(name, test):
-    """Runs the coroutine test and says in one line how it went."""
+    """Runs the coroutine test and says in one line how it went; a failed
+    test keeps what it saw, and its folder is the last line."""
     try:
         asyncio.run(test)
     except Failure as failure:
         print("%s: %s" % (name, failure), file=sys.stderr)
+        kept = keep_failed(re.sub("[^a-z0-9]+", "-", name).strip("-"), failure)
+        print("the failed test's files are kept in %s" % kept, file=sys.stderr)
         sys.exit(1)
     print("%s: ok" % name)
 

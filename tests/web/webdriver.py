@@ -18,7 +18,7 @@ import urllib.error
 import urllib.request
 
 import driver
-from picture import Failure, Picture
+from picture import Failure
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 WEBKIT_DRIVER = shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver"
@@ -186,7 +186,7 @@ class Page(driver.Page):
 
     async def screenshot(self, left, top, right, bottom):
         """Of the whole viewport, cut down to the box."""
-        shot = Picture.from_png(base64.b64decode(await self.browser.command("GET", "/screenshot")))
+        shot = driver.picture_of_shot(base64.b64decode(await self.browser.command("GET", "/screenshot")))
         ratio = self.browser.ratio
         return driver.crop(shot, left * ratio, top * ratio, right * ratio, bottom * ratio)
 
