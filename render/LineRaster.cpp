@@ -45,71 +45,137 @@ bool BringNear(TSegment& S, int Width, int Height) {
   return true;
 }
 
-// floor(A / K) for K > 0 without a slow 64-bit division: every value here is
-// far below 2^53, so the floating-point quotient is off by at most one.
-int64_t FloorQuotient(int64_t A, int64_t K) {
-  int64_t Q = static_cast<int64_t>(static_cast<double>(A) / static_cast<double>(K));
-  while (Q * K > A) --Q;
-  while ((Q + 1) * K <= A) ++Q;
-  return Q;
+// Beyond any column: the side of a row's span that nothing has set yet.
+constexpr int64_t kUnbounded = int64_t{1} << 40;
+
+// The end discs of a round pen W wide, in doubled coordinates: in a row at
+// doubled height Ey < W from a disc's centre, the pixels whose doubled centre
+// lies within Reach[Ey] of the centre's column, the largest U with
+// U^2 + Ey^2 < W^2. Reach[W] stands for every row further off, which the disc
+// does not reach.
+constexpr int kTabledPenWidth = 16;
+using TReach = std::array<int64_t, TCanvas::kMaxPenWidth + 1>;
+
+constexpr void BuildReach(int64_t W, TReach& Reach) {
+  int64_t U = 0;  // grows as the row nears the centre
+  for (int64_t Ey = W - 1; Ey >= 0; --Ey) {
+    while ((U + 1) * (U + 1) + Ey * Ey < W * W) ++U;
+    Reach[static_cast<size_t>(Ey)] = U;
+  }
+  Reach[static_cast<size_t>(W)] = -kUnbounded;
 }
 
-// floor(A / K) for K > 0 while A grows by a fixed step per row: one quotient
-// when it starts, then additions only.
-class TFloorStepper {
-public:
-  TFloorStepper(int64_t A, int64_t Step, int64_t K)
-      : FK(K), FQ(FloorQuotient(A, K)), FR(A - FQ * K), FStepQ(FloorQuotient(Step, K)), FStepR(Step - FStepQ * K) {}
-  int64_t Value() const { return FQ; }
-  void Advance() {  // without a branch: the carry is as good as random
-    FR += FStepR;
-    const int64_t Carry = FR >= FK;
-    FR -= Carry * FK;
-    FQ += FStepQ + Carry;
-  }
+// Built once, at compile time, for the narrow pens the game draws with.
+constexpr auto kReachTables = [] {
+  std::array<TReach, kTabledPenWidth + 1> Tables{};
+  for (int W = 1; W <= kTabledPenWidth; ++W) BuildReach(W, Tables[static_cast<size_t>(W)]);
+  return Tables;
+}();
 
-private:
-  int64_t FK, FQ, FR, FStepQ, FStepR;
+// A stroke of a round pen W wide in doubled coordinates, from its upper end A
+// to B, running right or straight down (one running left is drawn mirrored:
+// column x becomes -1 - x).
+struct TStroke {
+  int64_t Ax, Ay, Bx, By, W;
+  const TReach& Reach;
+
+  // Widens Lo .. Hi by a disc's pixels in row Y.
+  void AddDisc(int64_t Cx, int64_t Cy, int64_t Y, int64_t& Lo, int64_t& Hi) const {
+    const int64_t U = Reach[static_cast<size_t>(std::min(std::abs(2 * Y + 1 - Cy), W))];
+    // Arithmetic shifts divide by two rounding down.
+    Lo = std::min(Lo, -((U + 1 - Cx) >> 1));
+    Hi = std::max(Hi, (Cx - 1 + U) >> 1);
+  }
 };
 
-// The integers P with Lo <= K * P + C <= Hi, as [First, Last] (empty when
-// First > Last), row after row while C grows by Step per row. K == 0 gives
-// every P or none.
-struct TRange {
-  int64_t First, Last;
-};
-constexpr int64_t kUnbounded = int64_t{1} << 40;
-class TLinearRows {
-public:
-  static TLinearRows Start(int64_t K, int64_t C, int64_t Step, int64_t Lo, int64_t Hi) {
-    // Lo <= K P + C <= Hi  <=>  -Hi <= -K P - C <= -Lo
-    return K < 0 ? TLinearRows(-K, -C, -Step, -Hi, -Lo) : TLinearRows(K, C, Step, Lo, Hi);
-  }
-  TRange Range() const {
-    if (FFlat) return (FLo <= FC && FC <= FHi) ? TRange{-kUnbounded, kUnbounded} : TRange{1, 0};
-    return {-FNegatedFirst.Value(), FLast.Value()};
-  }
-  void Advance() {
-    FC += FStep;
-    FNegatedFirst.Advance();
-    FLast.Advance();
-  }
+template <bool Mirrored>
+void FillStrokeRow(TBitmap& Target, int64_t Y, int64_t Lo, int64_t Hi, uint32_t Pixel) {
+  if constexpr (Mirrored)
+    FillRowSpan(Target, Y, -1 - Hi, -1 - Lo, Pixel);
+  else
+    FillRowSpan(Target, Y, Lo, Hi, Pixel);
+}
 
-private:
-  // K >= 0 here. First = ceil((Lo - C) / K) = -floor((C - Lo) / K).
-  TLinearRows(int64_t K, int64_t C, int64_t Step, int64_t Lo, int64_t Hi)
-      : FFlat(K == 0),
-        FC(C),
-        FStep(Step),
-        FLo(Lo),
-        FHi(Hi),
-        FNegatedFirst(C - Lo, Step, std::max<int64_t>(K, 1)),
-        FLast(Hi - C, -Step, std::max<int64_t>(K, 1)) {}
+// A level stroke (or a lone point) is its two discs.
+template <bool Mirrored>
+void DrawLevelStroke(TBitmap& Target, const TStroke& S, int64_t RowFirst, int64_t RowLast, uint32_t Pixel) {
+  for (int64_t Y = RowFirst; Y <= RowLast; ++Y) {
+    int64_t Lo = kUnbounded, Hi = -kUnbounded;
+    S.AddDisc(S.Ax, S.Ay, Y, Lo, Hi);
+    S.AddDisc(S.Bx, S.By, Y, Lo, Hi);
+    FillStrokeRow<Mirrored>(Target, Y, Lo, Hi, Pixel);
+  }
+}
 
-  bool FFlat;
-  int64_t FC, FStep, FLo, FHi;
-  TFloorStepper FNegatedFirst, FLast;
-};
+// Any other stroke. Its outline, top to bottom, is on the right the arc of A's
+// disc, the right edge of the strip of points closer than W / 2 to the line
+// through A and B, and the arc of B's disc; on the left the same. The edges
+// of the strip touch the discs where the radii square to the segment meet
+// them, H = W Dx / |D| above and below A and B. A row's span is the strip's
+// where an edge of it is the outline on that side, else the discs'.
+//
+// For a pixel centre the cross product C = (X - Ax) Dy - (Y - Ay) Dx says on
+// which side of the line it lies and how far: inside the strip when
+// C^2 < W^2 |D|^2 (no square root needed). It grows by 2 Dy a column to the
+// right and falls by 2 Dx a row down, so from one row to the next each edge of
+// the strip moves right by Dx / Dy columns, rounded down or up: one square
+// tells which.
+template <bool Mirrored>
+void DrawSlantedStroke(TBitmap& Target, const TStroke& S, int64_t RowFirst, int64_t RowLast, uint32_t Pixel) {
+  const int64_t Ax = S.Ax, Ay = S.Ay, W = S.W, Dx = S.Bx - S.Ax, Dy = S.By - S.Ay;
+  const int64_t DD = Dx * Dx + Dy * Dy, HH = W * W * Dx * Dx;  // H^2 = HH / DD
+
+  // The rows of a disc's upper or lower half lie K = 1, 3, .. W - 1 (even
+  // W) or K = 0, 2, .. W - 1 (odd W) above or below its centre; those beyond
+  // H and those not within it give where each edge of the strip takes over.
+  int64_t Rows = 0, BeyondH = 0, NotWithinH = 0;
+  for (int64_t K = W & 1 ? 0 : 1; K < W; K += 2) {
+    ++Rows;
+    BeyondH += K * K * DD > HH;
+    NotWithinH += K * K * DD >= HH;
+  }
+  const int64_t AboveA = FloorDiv(Ay - W - 1, 2) + 1, AtA = FloorDiv(Ay, 2);
+  const int64_t AboveB = FloorDiv(S.By - W - 1, 2) + 1, AtB = FloorDiv(S.By, 2);
+  const int64_t RightFrom = AboveA + BeyondH, RightTo = AboveB + NotWithinH;
+  const int64_t LeftFrom = AtA + Rows - NotWithinH, LeftTo = AtB + Rows - BeyondH;
+
+  // The strip's edges in the first row: they lie W |D| / Dy to either side
+  // of the line along a row, which is at least W Dx / Dy and at most W more,
+  // so a start W Dx / Dy out finds each within a few columns.
+  const int64_t Limit = W * W * DD, ColumnStep = 2 * Dy, Shift = Dx / Dy, RowStep = 2 * Shift * Dy - 2 * Dx;
+  const auto LeftInside = [Limit](int64_t C) { return C > 0 || C * C < Limit; };
+  const auto RightInside = [Limit](int64_t C) { return C < 0 || C * C < Limit; };
+  const int64_t FirstY = 2 * RowFirst + 1;
+  int64_t Lo = (Ax + CeilDiv((FirstY - Ay - W) * Dx, Dy)) >> 1;
+  int64_t LoCross = (2 * Lo + 1 - Ax) * Dy - (FirstY - Ay) * Dx;
+  while (LeftInside(LoCross - ColumnStep)) --Lo, LoCross -= ColumnStep;
+  int64_t Hi = (Ax + FloorDiv((FirstY - Ay + W) * Dx, Dy) - 1) >> 1;
+  int64_t BeyondCross = (2 * Hi + 3 - Ax) * Dy - (FirstY - Ay) * Dx;  // of the column after Hi
+  while (RightInside(BeyondCross)) ++Hi, BeyondCross += ColumnStep;
+
+  for (int64_t Y = RowFirst; Y <= RowLast; ++Y) {
+    int64_t RowLo = Lo, RowHi = Hi;
+    if (Y < LeftFrom || Y >= RightTo) {  // near an end
+      if (Y < LeftFrom || Y >= LeftTo) RowLo = kUnbounded;
+      if (Y < RightFrom || Y >= RightTo) RowHi = -kUnbounded;
+      S.AddDisc(Ax, Ay, Y, RowLo, RowHi);
+      S.AddDisc(S.Bx, S.By, Y, RowLo, RowHi);
+    }
+    FillStrokeRow<Mirrored>(Target, Y, RowLo, RowHi, Pixel);
+    Lo += Shift;
+    LoCross += RowStep;
+    if (!LeftInside(LoCross)) {
+      ++Lo;
+      LoCross += ColumnStep;
+    }
+    Hi += Shift;
+    BeyondCross += RowStep;
+    if (RightInside(BeyondCross)) {
+      ++Hi;
+      BeyondCross += ColumnStep;
+    }
+  }
+}
 
 }  // namespace
 
@@ -167,45 +233,23 @@ void DrawWideSegment(TBitmap& Target, TPoint From, TPoint To, int Width, uint32_
   TSegment S{From.X, From.Y, To.X, To.Y};
   if (!BringNear(S, Target.Width, Target.Height)) return;
   // Doubled coordinates keep pixel centres (2p + 1) and corners (2p) integral.
+  // The stroke is the same either way round and mirrored.
   const int64_t W = Width;
   const int64_t Odd = W & 1;
-  const int64_t Ax = 2 * S.X0 + Odd, Ay = 2 * S.Y0 + Odd, Bx = 2 * S.X1 + Odd, By = 2 * S.Y1 + Odd;
-  const int64_t Dx = Bx - Ax, Dy = By - Ay, DD = Dx * Dx + Dy * Dy;
-  const int64_t R2 = W * W;  // squared doubled radius
-  // Along the body, |cross(P - A, D)| < W |D|, as an integer bound.
-  const int64_t CrossLimit = LargestRootBelow(R2 * DD);
+  int64_t Ax = 2 * S.X0 + Odd, Ay = 2 * S.Y0 + Odd, Bx = 2 * S.X1 + Odd, By = 2 * S.Y1 + Odd;
+  if (Ay > By) std::swap(Ax, Bx), std::swap(Ay, By);
+  const bool Mirrored = Bx < Ax;
+  if (Mirrored) Ax = -Ax, Bx = -Bx;
 
-  const int64_t RowFirst = std::max<int64_t>(0, FloorDiv(std::min(Ay, By) - W - 1, 2) + 1);
-  const int64_t RowLast = std::min<int64_t>(Target.Height - 1, CeilDiv(std::max(Ay, By) + W - 1, 2) - 1);
+  const int64_t RowFirst = std::max<int64_t>(0, FloorDiv(Ay - W - 1, 2) + 1);
+  const int64_t RowLast = std::min<int64_t>(Target.Height - 1, CeilDiv(By + W - 1, 2) - 1);
   if (RowFirst > RowLast) return;
-  // The body between the ends, for a pixel P of row Y: 0 < dot(P - A, D) <
-  // |D|^2 and the cross bound, both linear in the column.
-  const int64_t FirstEyA = 2 * RowFirst + 1 - Ay;
-  TLinearRows Along = TLinearRows::Start(2 * Dx, (1 - Ax) * Dx + FirstEyA * Dy, 2 * Dy, 1, DD - 1);
-  TLinearRows Across = TLinearRows::Start(2 * Dy, (1 - Ax) * Dy - FirstEyA * Dx, -2 * Dx, -CrossLimit, CrossLimit);
-  // The end discs: in a row at doubled height Ey from a disc's centre Cx the
-  // pixels with |2x + 1 - Cx| <= Reach[|Ey|].
-  std::array<int64_t, TCanvas::kMaxPenWidth + 1> Reach;
-  for (int64_t Ey = 0; Ey < W; ++Ey) Reach[static_cast<size_t>(Ey)] = LargestRootBelow(R2 - Ey * Ey);
-  for (int64_t Y = RowFirst; Y <= RowLast; ++Y, Along.Advance(), Across.Advance()) {
-    int64_t Lo = kUnbounded, Hi = -kUnbounded;
-    if (DD > 0) {
-      const TRange A = Along.Range(), B = Across.Range();
-      Lo = std::max(A.First, B.First);
-      Hi = std::min(A.Last, B.Last);
-      if (Lo > Hi) Lo = kUnbounded, Hi = -kUnbounded;
-    }
-    const auto AddDisc = [&](int64_t Cx, int64_t Cy) {
-      const int64_t Ey = std::abs(2 * Y + 1 - Cy);
-      if (Ey >= W) return;
-      const int64_t U = Reach[static_cast<size_t>(Ey)];
-      if (U < 0) return;
-      // Arithmetic shifts divide by two rounding down.
-      Lo = std::min(Lo, -((U + 1 - Cx) >> 1));
-      Hi = std::max(Hi, (Cx - 1 + U) >> 1);
-    };
-    AddDisc(Ax, Ay);
-    AddDisc(Bx, By);
-    if (Lo <= Hi) FillRowSpan(Target, Y, Lo, Hi, Pixel);
-  }
+
+  TReach Built;
+  if (W > kTabledPenWidth) BuildReach(W, Built);
+  const TStroke Stroke{Ax, Ay, Bx, By, W, W > kTabledPenWidth ? Built : kReachTables[static_cast<size_t>(W)]};
+  if (Ay == By)
+    (Mirrored ? DrawLevelStroke<true> : DrawLevelStroke<false>)(Target, Stroke, RowFirst, RowLast, Pixel);
+  else
+    (Mirrored ? DrawSlantedStroke<true> : DrawSlantedStroke<false>)(Target, Stroke, RowFirst, RowLast, Pixel);
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -14,15 +13,6 @@ constexpr int64_t FloorDiv(int64_t A, int64_t B) {
   return (A % B != 0 && A < 0) ? Q - 1 : Q;
 }
 constexpr int64_t CeilDiv(int64_t A, int64_t B) { return -FloorDiv(-A, B); }
-
-// The largest U >= 0 with U * U < S, or -1 when S <= 0.
-inline int64_t LargestRootBelow(int64_t S) {
-  if (S <= 0) return -1;
-  int64_t U = static_cast<int64_t>(std::sqrt(static_cast<double>(S)));
-  while (U > 0 && U * U >= S) --U;
-  while ((U + 1) * (U + 1) < S) ++U;
-  return U;
-}
 
 // Paints the pixels X0..X1 (inclusive) of row Y, cut to the bitmap; the row
 // must already lie inside it.

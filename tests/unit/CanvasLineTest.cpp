@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <random>
 
 #include "render/Canvas.h"
+#include "render/LineRaster.h"
 #include "tests/unit/CanvasPicture.h"
 
 namespace {
@@ -141,4 +144,43 @@ TEST(CanvasLine, FarAwayEndPointsStillDrawTheVisiblePart) {
   };
   for (const TCase& Case : Cases)
     EXPECT_EQ(LinePicture(6, 4, Case.PenWidth, Case.From, Case.To), Case.Picture) << "width " << Case.PenWidth;
+}
+
+// The stroke's fast row walk against the rule itself, pixel by pixel: a pixel
+// is lit when its centre lies strictly closer than Width / 2 to the segment.
+// Many segments of every direction and length, the tabled pen widths and
+// wider ones, end points inside, on and beyond every edge of the bitmap.
+TEST(CanvasWidePen, LightsExactlyThePixelsCloserThanHalfTheWidth) {
+  constexpr int kWidth = 23, kHeight = 17,
+                kReach = 12;  // end points up to kReach beyond the edges
+  const auto Closer = [](int64_t Px, int64_t Py, TPoint A, TPoint B, int PenWidth) {
+    // Doubled coordinates: the centre of pixel p is 2p + 1, an even pen runs
+    // along pixel corners, an odd one through centres.
+    const int64_t Odd = PenWidth & 1;
+    const int64_t Ax = 2 * A.X + Odd, Ay = 2 * A.Y + Odd, Bx = 2 * B.X + Odd, By = 2 * B.Y + Odd;
+    const int64_t Ex = 2 * Px + 1 - Ax, Ey = 2 * Py + 1 - Ay, Dx = Bx - Ax, Dy = By - Ay;
+    const int64_t Along = Ex * Dx + Ey * Dy, DD = Dx * Dx + Dy * Dy, WW = int64_t{PenWidth} * PenWidth;
+    if (Along <= 0) return Ex * Ex + Ey * Ey < WW;
+    if (Along >= DD) return (Ex - Dx) * (Ex - Dx) + (Ey - Dy) * (Ey - Dy) < WW;
+    const int64_t Cross = Ex * Dy - Ey * Dx;
+    return Cross * Cross < WW * DD;
+  };
+  std::mt19937 Random(29);
+  const auto Coordinate = [&](int Size) { return static_cast<int>(Random() % (Size + 2 * kReach)) - kReach; };
+  for (int PenWidth : {2, 3, 4, 5, 8, 16, 17, 30}) {
+    for (int I = 0; I < 400; ++I) {
+      const TPoint A{Coordinate(kWidth), Coordinate(kHeight)};
+      // Every fourth segment short, down to a lone point.
+      const TPoint B = I % 4 == 0
+                           ? TPoint{A.X + static_cast<int>(Random() % 5) - 2, A.Y + static_cast<int>(Random() % 5) - 2}
+                           : TPoint{Coordinate(kWidth), Coordinate(kHeight)};
+      TBitmap Bitmap(kWidth, kHeight);
+      DrawWideSegment(Bitmap, A, B, PenWidth, PixelOf(kPen));
+      for (int Y = 0; Y < kHeight; ++Y)
+        for (int X = 0; X < kWidth; ++X)
+          ASSERT_EQ(Bitmap.Row(Y)[X] != 0, Closer(X, Y, A, B, PenWidth))
+              << "width " << PenWidth << ", " << A.X << "," << A.Y << " to " << B.X << "," << B.Y << ", pixel " << X
+              << "," << Y;
+    }
+  }
 }
