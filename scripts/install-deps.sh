@@ -15,7 +15,7 @@ play_packages=(
 test_packages=(
   "${play_packages[@]}"
   libgtest-dev libbenchmark-dev libsdl2-gfx-dev
-  clang-14 libfuzzer-14-dev clang-format
+  clang-14 libfuzzer-14-dev clang-format clang-tidy
   xvfb xdotool x11-utils x11-apps imagemagick openbox wmctrl
   desktop-file-utils appstream python3
   dpkg-dev file lintian git

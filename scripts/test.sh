@@ -7,7 +7,8 @@
 # 20 s from a fixed seed; the Windows program cross-built, its unit tests
 # under Wine, then the program and its packages end to end under Wine; the
 # browser program built for WebAssembly, its unit tests under node, then the
-# program in Chromium, Firefox and WebKit.
+# program in Chromium, Firefox and WebKit; clang-tidy over the Linux build's
+# compile commands and the Windows backend's through the Windows build's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -28,6 +29,7 @@ ctest --preset fuzz -j "$(nproc)"
 
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target package
+python3 tests/style/tidy.py . build/release build/windows -j "$(nproc)"
 ctest --preset windows -j "$(nproc)"
 ctest --preset windows-e2e -j 2
 
