@@ -152,7 +152,9 @@ class Page(driver.Page):
     async def evaluate(self, expression):
         result = await self.send("Runtime.evaluate", expression=expression, awaitPromise=True, returnByValue=True)
         if "exceptionDetails" in result:
-            raise Failure("evaluating %s: %s" % (expression, result["exceptionDetails"].get("text")))
+            details = result["exceptionDetails"]
+            thrown = details.get("exception", {}).get("description")
+            raise Failure("evaluating %s: %s" % (expression, thrown or details.get("text")))
         return result["result"].get("value")
 
     async def key(self, key, code, virtual_key, down=True):

@@ -577,6 +577,16 @@ class FramePage(Page):
     def __init__(self, page):
         self.page = page
 
+    @staticmethod
+    async def of(page):
+        """The frame of the page, once the page has it and it has begun to
+        load the game: the page may still be parsing when open_page returns,
+        and then holds no frame yet."""
+        await page.wait_for("the frame of the game", lambda: page.evaluate(
+            "(function () { var frame = document.querySelector('iframe');"
+            " return !!frame && frame.contentWindow.location.href !== 'about:blank'; })()"))
+        return FramePage(page)
+
     def __getattr__(self, name):
         return getattr(self.page, name)
 
@@ -617,7 +627,7 @@ async def check_refused_pads(browser, server, reference):
         for what, path, script, framed, loaded in cases:
             page = await browser.open_page(hostile.url + path, 1024, 900, CONSOLE_KEPT + script)
             if framed:
-                page = FramePage(page)
+                page = await FramePage.of(page)
             await page.wait_for("the page to load " + what, lambda: page.evaluate(
                 "document.readyState === 'complete' && !!document.getElementById('stage')"))
             await set_stage(page, 1024, 768)
