@@ -66,6 +66,8 @@ sound_reaches() { (($(samples) >= $1)); }
 xdotool windowactivate --sync "$MAIN"
 hold_key_until "$MAIN" Return 10 lit_in "$MAIN" "$WORK/play.png" 40x40+492+362 21 || fail "Enter started no game"
 xdotool keydown Up keydown space
+# A ship lost meanwhile cannot fail this: the next one thrusts while Up is
+# held.
 poll 10 thrusting || fail "no thrust noise while Up is held"
 
 xclock >/dev/null 2>&1 &

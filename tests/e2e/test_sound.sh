@@ -21,7 +21,8 @@ poll 10 sound_beyond "$WORK/sound.raw" 0 || fail "disk driver: nothing written"
 size1=$(stat -c %s "$WORK/sound.raw")
 [[ $(loud_samples "$WORK/sound.raw") == 0 ]] || fail "the title screen is not silent"
 
-# Enter until the ship is there, then Space until the sound comes.
+# Enter until the ship is there, then Space until the sound comes; a ship
+# lost meanwhile cannot fail it: the next one fires while Space is held.
 hold_key_until "$MAIN" Return 10 lit_in "$MAIN" "$WORK/play.png" 40x40+492+362 21 || fail "Enter started no game"
 hold_key_until "$MAIN" space 10 louder_than 1000 || fail "playing and firing: no sound reached the file"
 sound_beyond "$WORK/sound.raw" "$size1" || fail "disk driver: the file stopped growing at $size1 bytes"

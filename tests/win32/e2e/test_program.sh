@@ -55,6 +55,9 @@ poll 10 sound_grows_past 4096 || fail "no sound reached $SOUND"
 title_samples=$(sample_count)
 [[ $(samples_from 0 | head -n "$title_samples" | awk '$1 != 0' | wc -l) == 0 ]] || fail "the title screen is not silent"
 
+# The ship is seen at its start, while it is protected; a ship lost after
+# that cannot fail the shot: the next one comes to the centre and fires
+# while Space is held.
 hold_key_until "$MAIN" Return 10 game_started || fail "Enter did not start a game: no ship at the centre, no lives"
 fired_at=$(sample_count)
 hold_key_until "$MAIN" space 10 laser_after "$fired_at" || fail "no ship laser in the sound after Space"
