@@ -8,7 +8,8 @@
 # under Wine, then the program and its packages end to end under Wine; the
 # browser program built for WebAssembly, its unit tests under node, then the
 # program in Chromium, Firefox and WebKit; clang-tidy over the Linux build's
-# compile commands and the Windows backend's through the Windows build's.
+# compile commands, and over the Windows and browser backends through their
+# builds' commands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -29,10 +30,10 @@ ctest --preset fuzz -j "$(nproc)"
 
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target package
-python3 tests/style/tidy.py . build/release build/windows -j "$(nproc)"
 ctest --preset windows -j "$(nproc)"
 ctest --preset windows-e2e -j 2
 
 cmake --preset web >/dev/null
 cmake --build --preset web
+python3 tests/style/tidy.py . build/release --windows build/windows --web build/web -j "$(nproc)"
 ctest --preset web -j "$(nproc)"
