@@ -4,7 +4,8 @@ wholly cached; the site changed to a new version, which the next load shows,
 and once the new version is wholly cached its worker in charge and only its
 cache left; a site file the server answers with an HTTP error (404) taken
 from the cache; with no server, the new version still loaded, and the game
-starting (the splash, the title, Enter). In Chromium also the manifest
+starting (the splash, the title, Enter); every icon of its size, and a
+maskable and a home screen icon, opaque. In Chromium also the manifest
 without errors and the page without installability errors. Not one
 complaint from the page.
 
@@ -28,6 +29,46 @@ caches.keys().then(function (names) {
   return { names: names, worker: worker ? worker.scriptURL : null };
 })
 """
+
+
+# Every icon the manifest and the page's links name, loaded: whether it has
+# the size they give, and for those a platform cuts to its own shape (the
+# maskable one, the home screen's), whether its corners are opaque.
+ICONS = """
+fetch('manifest.webmanifest').then(function (answer) { return answer.json(); }).then(function (manifest) {
+  var icons = manifest.icons.map(function (icon) { return { src: icon.src, sizes: icon.sizes, kind: icon.purpose || 'any' }; });
+  document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"]').forEach(function (link) {
+    icons.push({ src: link.getAttribute('href'), sizes: link.getAttribute('sizes'), kind: link.rel });
+  });
+  return Promise.all(icons.map(function (icon) {
+    return new Promise(function (done) {
+      var picture = new Image();
+      picture.onload = function () {
+        var canvas = document.createElement('canvas');
+        canvas.width = picture.naturalWidth;
+        canvas.height = picture.naturalHeight;
+        var drawing = canvas.getContext('2d');
+        drawing.drawImage(picture, 0, 0);
+        done({ src: icon.src, kind: icon.kind, sized: canvas.width + 'x' + canvas.height === icon.sizes,
+               opaque: drawing.getImageData(0, 0, 1, 1).data[3] === 255 });
+      };
+      picture.onerror = function () { done({ src: icon.src, kind: icon.kind, sized: false }); };
+      picture.src = icon.src;
+    });
+  }));
+})
+"""
+CUT_TO_SHAPE = ("maskable", "apple-touch-icon")
+
+
+async def check_icons(page):
+    icons = await page.evaluate(ICONS)
+    kinds = {icon["kind"] for icon in icons}
+    if not all(kind in kinds for kind in CUT_TO_SHAPE):
+        raise Failure("the icons are %s, without one of %s" % (sorted(kinds), CUT_TO_SHAPE))
+    wrong = [icon for icon in icons if not icon["sized"] or icon["kind"] in CUT_TO_SHAPE and not icon["opaque"]]
+    if wrong:
+        raise Failure("icons not of their size, or cut to a shape and not opaque: %s" % wrong)
 
 
 def version_of(site):
@@ -89,6 +130,7 @@ async def check_offline(browser, server, reference):
     old = version_of(site)
     page = await load(browser, url, old, "at first")
     await wait_for_cache(page, old)
+    await check_icons(page)
     if browser.engine == "chromium":
         await check_installable(page)
 

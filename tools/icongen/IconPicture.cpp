@@ -17,6 +17,12 @@ namespace {
 // size and shrunk.
 constexpr int SmallestDrawn = 64;
 
+// The ship's scale on the rounded tile, as a share of the icon's size; a
+// full-bleed icon keeps it within the middle 80 % that a maskable icon's
+// shapes all leave.
+constexpr double RoundedShipScale = 0.36;
+constexpr double MaskableSafeZone = 0.8;
+
 // How much of the pixel at X, Y the rounded tile covers, from 4 x 4 samples.
 double TileCoverage(int Size, int X, int Y) {
   const double Margin = Size * 0.04, Corner = Size * 0.2;
@@ -39,11 +45,11 @@ uint32_t TilePixel(int Size, int Y) {
   return Byte(16 - 10 * T) << 16 | Byte(22 - 14 * T) << 8 | Byte(46 - 28 * T);
 }
 
-TBitmap DrawShip(int Size) {
+TBitmap DrawShip(int Size, double ShipScale) {
   TBitmap Picture(Size, Size);
   for (int Y = 0; Y < Size; ++Y) std::fill_n(Picture.Row(Y), Size, TilePixel(Size, Y));
   TWideCanvas Canvas(Picture, std::max(1, static_cast<int>(std::nearbyint(Size / 40.0))));
-  const double Heading = -std::numbers::pi / 4, Scale = Size * 0.36;
+  const double Heading = -std::numbers::pi / 4, Scale = Size * ShipScale;
   // The outline runs from 1.15 behind the centre (the flame) to 1 ahead.
   const TVec2 Centre{Size / 2.0 + 0.075 * Scale * std::cos(Heading), Size / 2.0 + 0.075 * Scale * std::sin(Heading)};
   DrawShape(Canvas, FlameShape, Centre, Heading, Scale, false, Palette::FlameGlow, Palette::White);
@@ -54,19 +60,21 @@ TBitmap DrawShip(int Size) {
 
 }  // namespace
 
-TIcon DrawIcon(int Size) {
+TIcon DrawIcon(int Size, TIconTile Tile) {
+  const bool FullBleed = Tile == TIconTile::FullBleed;
+  const double ShipScale = FullBleed ? RoundedShipScale * MaskableSafeZone : RoundedShipScale;
   TIcon Icon;
   if (Size >= SmallestDrawn) {
-    Icon.Colour = DrawShip(Size);
+    Icon.Colour = DrawShip(Size, ShipScale);
   } else {
     Icon.Colour.SetSize(Size, Size);
-    StretchPicture(DrawShip(SmallestDrawn), Icon.Colour, {0, 0, Size, Size});
+    StretchPicture(DrawShip(SmallestDrawn, ShipScale), Icon.Colour, {0, 0, Size, Size});
   }
   Icon.Alpha.resize(Icon.Colour.Pixels.size());
   for (int Y = 0; Y < Size; ++Y)
     for (int X = 0; X < Size; ++X) {
       const size_t I = static_cast<size_t>(Y) * static_cast<size_t>(Size) + static_cast<size_t>(X);
-      Icon.Alpha[I] = static_cast<uint8_t>(std::nearbyint(255 * TileCoverage(Size, X, Y)));
+      Icon.Alpha[I] = FullBleed ? 255 : static_cast<uint8_t>(std::nearbyint(255 * TileCoverage(Size, X, Y)));
       if (Icon.Alpha[I] == 0) Icon.Colour.Pixels[I] = 0;
     }
   return Icon;

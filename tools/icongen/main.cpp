@@ -1,8 +1,9 @@
 // gravliths-icongen: draws the program's icon with the game's own canvas and
 // glow shapes in every size a desktop asks for, as RGBA PNGs at
 // FOLDER/NxN/gravliths.png, and the same pictures as the Windows icon file
-// FOLDER/gravliths.ico; and as PNGs only, the sizes a web app's manifest
-// asks for.
+// FOLDER/gravliths.ico; as PNGs only, the sizes a web app's manifest asks
+// for, and the full-bleed icons at FOLDER/NxN/gravliths-maskable.png that a
+// web app's maskable icon and a phone's home screen take.
 // Usage: gravliths-icongen [FOLDER]   (default resources/icons)
 #include <cstdio>
 #include <filesystem>
@@ -26,15 +27,20 @@ bool ReadWholeFile(const std::filesystem::path& File, std::vector<uint8_t>& Byte
   return !Stream.bad();
 }
 
-// Every size drawn, and whether the Windows icon holds it: all the desktop's
-// sizes do; 192 and 512 are a web app's.
-struct TIconSize {
+// Every picture drawn, its tile, and whether the Windows icon holds it: all
+// the desktop's sizes do; 192 and 512 are a web app's, and the full-bleed
+// 512 and 180 its maskable icon and a phone's home screen icon.
+struct TIconFile {
   int Size;
+  TIconTile Tile;
   bool InIco;
 };
 
-constexpr TIconSize IconSizes[] = {{16, true},  {24, true},   {32, true},  {48, true},  {64, true},
-                                   {128, true}, {192, false}, {256, true}, {512, false}};
+constexpr TIconTile Rounded = TIconTile::Rounded, FullBleed = TIconTile::FullBleed;
+constexpr TIconFile IconFiles[] = {{16, Rounded, true},     {24, Rounded, true},    {32, Rounded, true},
+                                   {48, Rounded, true},     {64, Rounded, true},    {128, Rounded, true},
+                                   {192, Rounded, false},   {256, Rounded, true},   {512, Rounded, false},
+                                   {180, FullBleed, false}, {512, FullBleed, false}};
 
 }  // namespace
 
@@ -50,12 +56,12 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path Folder = argc == 2 ? argv[1] : "resources/icons";
   std::vector<TIcoEntry> Entries;
-  for (const auto [Size, InIco] : IconSizes) {
+  for (const auto [Size, Tile, InIco] : IconFiles) {
     const std::string Name = std::to_string(Size) + "x" + std::to_string(Size);
-    const std::filesystem::path File = Folder / Name / "gravliths.png";
+    const std::filesystem::path File = Folder / Name / (Tile == FullBleed ? "gravliths-maskable.png" : "gravliths.png");
     std::error_code Error;
     std::filesystem::create_directories(File.parent_path(), Error);
-    const TIcon Icon = DrawIcon(Size);
+    const TIcon Icon = DrawIcon(Size, Tile);
     TIcoEntry Entry{Size, {}};
     if (const std::string Problem = WritePng(Icon.Colour, Icon.Alpha, File.string()); !Problem.empty()) {
       std::fprintf(stderr, "gravliths-icongen: cannot write %s: %s\n", Quoted(File.string()).c_str(), Problem.c_str());
