@@ -163,11 +163,13 @@ async def check_touch(browser, server, reference):
 # and of desktops without: width, height, touch.
 VIEWPORTS = ((915, 412, True), (412, 915, True), (1366, 1024, True), (1024, 768, False), (1920, 1080, False))
 
-# The layout as the page has it: the stage's box, the canvas's pixels, and
-# whether the list of keys, the help control and the fullscreen button show.
+# The layout as the page has it, once it has loaded: the stage's box, the
+# canvas's pixels, and whether the list of keys, the help control and the
+# fullscreen button show.
 LAYOUT = """
 (function () {
   function shown(id) { return document.getElementById(id).getClientRects().length > 0; }
+  if (document.readyState !== 'complete') return null;  // the page is still loading
   var stage = document.getElementById('stage').getBoundingClientRect();
   var canvas = document.getElementById('screen');
   return { stage: [stage.left, stage.top, stage.width, stage.height], canvas: [canvas.width, canvas.height],
@@ -206,7 +208,7 @@ async def check_layout(browser, server, _reference):
 
         async def drawn():
             found = await layout(page)
-            return found["canvas"] == found["stage"][2:] and found
+            return found and found["canvas"] == found["stage"][2:] and found
         found = await page.wait_for("a canvas the size of the stage at " + what, drawn)
         expect_layout(what, found, width, height, touch)
         if found["fullscreen"] != touch:
