@@ -6,30 +6,27 @@
 #include "bench/BusyWorld.h"
 #include "game/Game.h"
 #include "render/Canvas.h"
-#include "render/Presentation.h"
 #include "render/Scene.h"
 
 namespace {
 
-// A whole busy frame as the headless window runs it: the game step, the
-// scene, and the composition of the picture into a 1920 x 1080 client area in
-// memory. (The SDL window leaves the scaling to its renderer: bench/present.sh.)
+// A whole busy frame of the processor's work as the game runs it: the game
+// step and the scene in the back buffer. Showing it is the window's part,
+// whose renderer scales it to the client area: bench/present.sh.
 void BM_Frame_Busy(benchmark::State& State) {
   TWorld W;
   TSynth Synth(SynthFlagsOf(W));
   TGame Game(W, Synth);
   PrepareBusyWorld(W, Game);
   const TWorld Busy = W;
-  TBitmap Back(PlayfieldWidth, PlayfieldHeight), Screen;
+  TBitmap Back(PlayfieldWidth, PlayfieldHeight);
   TCanvas Canvas(Back);
-  TCompositor Compositor;
-  Compositor.Compose(Back, PictureRect(1920, 1080), Screen, 1920, 1080);
   for (auto _ : State) {
     W = Busy;
     const auto Start = std::chrono::steady_clock::now();
     Game.UpdateGame(1.0 / 60);
     RenderScene(W, Canvas);
-    Compositor.Compose(Back, PictureRect(1920, 1080), Screen, 1920, 1080);
+    benchmark::DoNotOptimize(Back.Pixels.data());
     benchmark::ClobberMemory();
     const auto End = std::chrono::steady_clock::now();
     State.SetIterationTime(std::chrono::duration<double>(End - Start).count());

@@ -1,6 +1,7 @@
-// The main thread's cost of putting one frame on the screen through the SDL
-// backend, at three client sizes: from the finished back buffer to the
-// presented window. Beside it the picture path the window had before it left
+// The cost of putting one frame on the screen through the SDL backend, at
+// three client sizes: from the finished back buffer to the presented window,
+// in the process's CPU time, which counts the renderer's own threads beside
+// the main one. Beside it the picture path the window had before it left
 // the scaling to its renderer: the picture composed on the CPU into a buffer
 // of the client's size, all of which was uploaded. Needs a display;
 // bench/present.sh brings up a private one.
@@ -75,9 +76,15 @@ void BM_PresentComposedOnCpu(benchmark::State& State) {
 
 }  // namespace
 
-BENCHMARK(BM_PresentFrame)->Args({1024, 768})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentFrame)
+    ->Args({1024, 768})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentComposedOnCpu)
     ->Args({1024, 768})
     ->Args({1920, 1080})
     ->Args({3840, 2160})
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
