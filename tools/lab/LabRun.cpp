@@ -12,6 +12,7 @@
 #include "tools/artwork/PngOut.h"
 #include "tools/lab/KeyScript.h"
 #include "tools/lab/LabError.h"
+#include "tools/lab/LabWindow.h"
 #include "tools/lab/LineReader.h"
 #include "tools/lab/Pilot.h"
 #include "tools/lab/PlayRecord.h"
@@ -70,7 +71,7 @@ int LabRun(const std::vector<std::string>& Args) {
 
   THeadlessPlatform Platform;
   TApplication Application(Platform);
-  TForm1 Form(Platform, Application, Platform.CreateMainWindow(), MainWindowCaption(), Options.Seed);
+  TForm1 Form(Platform, Application, std::make_unique<TLabWindow>(), MainWindowCaption(), Options.Seed);
   const std::unique_ptr<TKeySource> Keys = LoadKeys(Options, Form.FWorld);
   // Opened before the run, so that a picture that cannot be written, or
   // would be written over the key file, is refused before any frame.
