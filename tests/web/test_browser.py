@@ -14,7 +14,10 @@ controllers (a standard pad's A starting a game and its stick turning the
 ship until the pad is pulled out, a pad of another layout doing nothing),
 a game started with Enter where the controllers are refused (by the page's
 Permissions-Policy, by the frame that embeds it, by a getGamepads that
-throws) or a pad's axes are BigInts, with at most one line on the console,
+throws), where the audio worklet, the service worker or the resize watch
+throws, or where a pad's axes are BigInts, with at most one line on the
+console; a message in place of the game without WebAssembly (and in Chromium
+without JavaScript),
 the pause (P and the Pause key, the window's focus lost and the tab hidden)
 and the mute (M) of a game in play, and not one complaint from the page
 throughout.
@@ -603,25 +606,38 @@ window.consoleKept = [];
   console[level] = function () { consoleKept.push(Array.prototype.join.call(arguments, ' ')); };
 });
 """
-# A Gamepad API that refuses to list the pads, as on a host that refuses it.
+# Services that throw, as on hosts that refuse them: the Gamepad API's list
+# of pads, the audio worklet's module, the service worker, the resize watch.
 REFUSING_PADS = """
 Object.defineProperty(navigator, 'getGamepads', { configurable: true, value: function () {
   throw new DOMException('the game controllers are refused', 'SecurityError');
 } });
 """
+REFUSING_WORKLET = """
+AudioWorklet.prototype.addModule = function () { throw new DOMException('the worklet is refused', 'SecurityError'); };
+"""
+REFUSING_WORKER = """
+Object.defineProperty(navigator, 'serviceWorker', { configurable: true, get: function () {
+  throw new DOMException('the service worker is refused', 'SecurityError');
+} });
+"""
+REFUSING_RESIZE_WATCH = "window.ResizeObserver = function () { throw new Error('no resize watch'); };"
 # A standard pad whose stick's axes are BigInts, plugged in before the game
-# starts; its A is pressed with Enter below.
+# starts.
 BIGINT_PAD = "padScript.plug(0, 'standard'); padScript.move(0, 0, BigInt(-1)); padScript.move(0, 1, 1n << 64n)"
 
 
-async def check_refused_pads(browser, server, reference):
-    """Hosts that refuse the game controllers, and pads that a script makes
-    fail: each time the title comes, Enter starts a game, and the page says
-    at most one line about it."""
+async def check_refusing_hosts(browser, server, reference):
+    """Hosts that refuse the game controllers, services that throw and pads
+    that a script makes fail: each time the title comes, Enter starts a
+    game, and the page says at most one line about it."""
     hostile = Server(server.folder, HostileHostHandler)
     cases = (("served with the controllers refused", "?refuse-pads", "", False, ""),
              ("in a frame that refuses the controllers", "embedded.html", "", True, ""),
              ("with a getGamepads that throws", "", REFUSING_PADS, False, ""),
+             ("with an audio worklet that throws", "", REFUSING_WORKLET, False, ""),
+             ("with a service worker that throws", "", REFUSING_WORKER, False, ""),
+             ("with a resize watch that throws", "", REFUSING_RESIZE_WATCH, False, ""),
              ("with a pad whose axes are BigInts", "", PAD_SCRIPT, False, BIGINT_PAD))
     try:
         for what, path, script, framed, loaded in cases:
@@ -650,7 +666,7 @@ async def check_refused_pads(browser, server, reference):
 # pixel ratio are the browser's (WebKit takes its ratio when it starts).
 CHECKS = (
     ({"autoplay": True, "ratio": 1}, (check_game, check_bad_environment, check_refused_sound, check_corpus_pictures,
-                                        check_gamepads, check_refused_pads, check_unable, check_pause_and_mute)),
+                                        check_gamepads, check_refusing_hosts, check_unable, check_pause_and_mute)),
     ({"autoplay": True, "ratio": 2}, (check_two_device_pixels,)),
     ({"autoplay": False, "ratio": 1}, (check_gesture,)),
 )
