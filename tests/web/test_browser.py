@@ -536,10 +536,13 @@ async def message_shown(page):
 
 
 async def check_unable(browser, server, _reference):
-    """A message in place of the game in a browser without WebAssembly, and
-    (where the driver can switch it off) without JavaScript."""
-    page, _ = await open_game(browser, server, "delete window.WebAssembly;")
-    await page.wait_for("the message that WebAssembly is missing", lambda: message_shown(page))
+    """A message in place of the game in a browser without WebAssembly, or
+    without its vector instructions, and (where the driver can switch it
+    off) without JavaScript."""
+    for what, script in (("WebAssembly is missing", "delete window.WebAssembly;"),
+                         ("the vector instructions are missing", "WebAssembly.validate = function () { return false; };")):
+        page, _ = await open_game(browser, server, script)
+        await page.wait_for("the message that " + what, lambda: message_shown(page))
     if browser.engine == "chromium":
         page = await browser.open_page("about:blank", 1024, 900)
         await page.send("Emulation.setScriptExecutionDisabled", value=True)

@@ -327,9 +327,16 @@ var GravlithsPage = (function () {
     if (navigator.serviceWorker) settle(navigator.serviceWorker.register('ServiceWorker.js'));
   });
 
-  // The program, once the browser is known to run WebAssembly; otherwise the
-  // page says why there is no game.
-  if (typeof WebAssembly === 'object' && WebAssembly && typeof WebAssembly.instantiate === 'function') {
+  // The program, once the browser is known to run it: WebAssembly with its
+  // vector instructions, which the frame's colour conversion uses; otherwise
+  // the page says why there is no game. The probe is the smallest module
+  // with such an instruction (a vector of zeros, its bits counted).
+  var VectorProbe = [0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0,
+                     253, 15, 253, 98, 11];
+  var runsProgram = guard('WebAssembly', false, function () {
+    return typeof WebAssembly === 'object' && WebAssembly.validate(new Uint8Array(VectorProbe));
+  });
+  if (runsProgram) {
     var program = document.createElement('script');
     program.src = 'gravliths.js';
     document.body.appendChild(program);
