@@ -23,6 +23,8 @@ bool TApplication::Step() {
         if (OnDeactivate) OnDeactivate();
         break;
       case TEvent::KeyDown:
+        if (OnKeyDown) OnKeyDown(Event.Key);
+        break;
       case TEvent::Click: break;  // the game polls the keys instead
     }
   }

@@ -59,10 +59,15 @@ void TForm1::FormCreate() {
   FWorld.FGameOver = true;
   FGame.StartLevel(1);
   FWaveStream.InitAudio(FPlatform.WaveDevice());
+  // What is down as the window comes (the key that dismissed the splash,
+  // held on) is not the game's until it has been let go.
+  FKeys.Read(FPlatform);
+  FKeys.HoldBackAll();
   FApplication.OnIdle = [this](bool& Done) { AppIdle(Done); };
   FApplication.OnPaint = [this] { FormPaint(); };
   FApplication.OnResize = [this] { FormResize(); };
   FApplication.OnDeactivate = [this] { FormDeactivate(); };
+  FApplication.OnKeyDown = [this](int Key) { FormKeyDown(Key); };
   FApplication.OnClose = [this] { Close(); };
   FCreated = true;
 }
@@ -72,6 +77,7 @@ void TForm1::FormDestroy() {
   FApplication.OnPaint = nullptr;
   FApplication.OnResize = nullptr;
   FApplication.OnDeactivate = nullptr;
+  FApplication.OnKeyDown = nullptr;
   FApplication.OnClose = nullptr;
   FWaveStream.DoneAudio();
   // reset() empties the field before it frees the bitmap, so a paint that
@@ -107,28 +113,29 @@ void TForm1::RunFrame(double Dt) {
 }
 
 void TForm1::PollInput() {
+  FKeys.Read(FPlatform);
   if (!FWindow->HasKeyboardFocus()) {
     for (const TKeyBinding& Binding : KeyTable) FWorld.*Binding.Flag = false;
     FormDeactivate();
     return;
   }
-  if (FPlatform.IsKeyDown(vkEscape)) {
+  if (FKeys.IsDown(vkEscape)) {
     Close();
     return;
   }
-  const TPadKeys Pads = PadKeysOf(FPlatform.Gamepads());
-  if (FMuteKey.Pressed(FPlatform.IsKeyDown(vkM))) FWaveStream.FMuted = !FWaveStream.FMuted;
+  const TPadKeys& Pads = FKeys.Pads();
+  if (FMuteKey.Pressed(FKeys.IsDown(vkM))) FWaveStream.FMuted = !FWaveStream.FMuted;
   const bool WasPaused = FPaused;
   // A touch player has no P: a tap beside the buttons continues a paused
   // game as P does, but pauses none, being the start key as well.
   const bool TapContinues = FPaused && FPlatform.IsScreenTouched();
-  const bool PauseDown = FPlatform.IsKeyDown(vkP) || FPlatform.IsKeyDown(vkPause) || Pads.Pause || TapContinues;
+  const bool PauseDown = FKeys.IsDown(vkP) || FKeys.IsDown(vkPause) || Pads.Pause || TapContinues;
   if (FPauseKey.Pressed(PauseDown) && FWorld.IsPlaying()) SetPaused(!FPaused);
   if (FPaused) return;
   for (const TKeyBinding& Binding : KeyTable) {
     bool Down = Pads.*Binding.Pad;
     for (int Key : Binding.Keys) {
-      if (Key != 0 && FPlatform.IsKeyDown(Key)) {
+      if (Key != 0 && FKeys.IsDown(Key)) {
         Down = true;
         break;
       }
@@ -137,8 +144,8 @@ void TForm1::PollInput() {
   }
   // A fire key held through the resume fires once it has been let go.
   if (WasPaused && FWorld.FKeyFire) FWorld.FFireLock = true;
-  if ((FWorld.FAttractMode || FWorld.FGameOver) &&
-      (FPlatform.IsKeyDown(vkReturn) || FPlatform.IsKeyDown(vkSpace) || Pads.Start) && !FWorld.FFireLock) {
+  if ((FWorld.FAttractMode || FWorld.FGameOver) && (FKeys.IsDown(vkReturn) || FKeys.IsDown(vkSpace) || Pads.Start) &&
+      !FWorld.FFireLock) {
     FWorld.FFireLock = true;
     FGame.StartNewGame();
   }
@@ -151,10 +158,18 @@ void TForm1::PresentFrame() {
   FWindow->Present(*FBackBuffer, PictureRect(Client.Width, Client.Height));
 }
 
+// Each press of F11, or of Enter with Alt held, switches the screen, however
+// short the press: it is taken from the key's event, not the key's state.
+// That Enter does nothing else.
+void TForm1::FormKeyDown(int Key) {
+  const bool AltEnter = Key == vkReturn && FPlatform.IsKeyDown(vkMenu);
+  if (Key == vkF11 || AltEnter) FWindow->ToggleFullscreen();
+  if (AltEnter) FKeys.HoldBack(vkReturn);
+}
+
 void TForm1::FormDeactivate() {
   // Keys that go down elsewhere act only once they have been let go here.
-  FPauseKey.Hold();
-  FMuteKey.Hold();
+  FKeys.HoldBackAll();
   if (FWorld.IsPlaying()) SetPaused(true);
 }
 

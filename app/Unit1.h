@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/KeyPress.h"
+#include "app/KeyState.h"
 #include "audio/Synth.h"
 #include "audio/WaveOut.h"
 #include "game/Game.h"
@@ -33,6 +34,7 @@ public:
   void AppIdle(bool& Done);
   void PollInput();
   void PresentFrame();
+  void FormKeyDown(int Key);
   // The window has lost the keyboard focus: a game in play pauses.
   void FormDeactivate();
   // Closes the form: the application ends once the current frame has finished.
@@ -71,6 +73,7 @@ private:
   std::optional<uint64_t> FSeed;
   bool FCreated = false;
   bool FPaused = false;
+  TKeyState FKeys;
   TKeyPress FPauseKey;  // P, Pause, a controller's Start or Back; a tap while paused
   TKeyPress FMuteKey;   // M
 };

@@ -32,6 +32,10 @@ struct TGamepadState {
   double LeftY = 0;         // -1 (up) .. 1 (down)
   double RightTrigger = 0;  // 0 (released) .. 1 (pressed fully)
   TDeadZones DeadZones;
+  // The backend's name for the device, the same in every read while it
+  // stays connected; one that drops out is missing from at least one read
+  // before it comes back, under the same name or another.
+  uint32_t Id = 0;
 
   bool IsDown(TButton Button) const { return (Buttons & Button) != 0; }
 };

@@ -31,7 +31,7 @@ struct TEvent {
     Paint,       // part of a window must be shown again
     Resize,      // the client area changed size
     Deactivate,  // the window lost the keyboard focus: another window in front, minimised, a page hidden
-    KeyDown,     // Key holds the virtual-key code (0 for keys the game has no code for)
+    KeyDown,     // Key holds the virtual-key code (0 for keys the game has no code for); no repeats
     Click,       // the left mouse button was released over the window
   };
   TKind Kind = Close;
@@ -56,6 +56,9 @@ public:
   // area (right and bottom exclusive), each shown pixel the nearest of the
   // back buffer's, the rest of the client area black: one transfer a frame.
   virtual void Present(const TBitmap& Back, const TRect& Picture) = 0;
+  // Switches between the window and fullscreen, the pointer hidden over the
+  // picture there; where a window cannot (a page) nothing happens.
+  virtual void ToggleFullscreen() = 0;
 };
 
 // The services of the operating system that the program uses. Each backend
@@ -88,8 +91,8 @@ public:
   virtual std::string ExecutableFolder() = 0;
 
   // Whether the key with this virtual-key code is down at this moment, as the
-  // game sees it: the Enter of Alt+Enter is up until it has been let go
-  // (platform/shared/AltEnterFilter.h). Asking changes nothing.
+  // system says. Asking changes nothing; what counts for the game is the
+  // shell's to say (app/KeyState.h).
   virtual bool IsKeyDown(int VirtualKey) = 0;
 
   // Whether a finger rests on a touch screen beside its buttons, the touch

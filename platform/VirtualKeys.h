@@ -6,6 +6,7 @@ enum TVirtualKey : int {
   vkReturn = 0x0D,
   vkShift = 0x10,    // either Shift key
   vkControl = 0x11,  // either Ctrl key
+  vkMenu = 0x12,     // either Alt key
   vkPause = 0x13,
   vkEscape = 0x1B,
   vkSpace = 0x20,
@@ -19,4 +20,14 @@ enum TVirtualKey : int {
   vkM = 0x4D,
   vkP = 0x50,
   vkW = 0x57,
+  vkF11 = 0x7A,
 };
+
+// The keys of the game itself: steering, firing, starting, pausing, the
+// sound and the end. A page keeps them from the browser's own use.
+inline constexpr TVirtualKey GameKeys[] = {vkReturn, vkShift, vkControl, vkPause, vkEscape, vkSpace, vkLeft, vkUp,
+                                           vkRight,  vkDown,  vkA,       vkD,     vkH,      vkM,     vkP,    vkW};
+
+// The keys that switch between the window and fullscreen besides: F11, and
+// Enter with Alt. In a page they are the browser's.
+inline constexpr TVirtualKey ScreenKeys[] = {vkMenu, vkF11};

@@ -25,12 +25,14 @@ public:
     ++FPresentations;
     FCompositor.Compose(Back, Picture, FScreen, FClient.Width, FClient.Height);
   }
+  void ToggleFullscreen() override { FFullscreen = !FFullscreen; }
 
   // Script and inspection, for tests and the lab.
   void SetFocus(bool Focused) { FFocused = Focused; }
   const std::string& Caption() const { return FCaption; }
   bool Centered() const { return FCentered; }
   int Presentations() const { return FPresentations; }
+  bool Fullscreen() const { return FFullscreen; }
   // The client area as the last presentation left it; empty before the first.
   const TBitmap& Screen() const { return FScreen; }
 
@@ -39,6 +41,7 @@ private:
   TClientSize FClient;
   bool FCentered = false;
   bool FFocused = true;
+  bool FFullscreen = false;
   int FPresentations = 0;
   TCompositor FCompositor;
   TBitmap FScreen;

@@ -87,6 +87,7 @@ std::span<const TGamepadState> TSdlGamepads::Read() {
     State.LeftY = FractionOf(Controller, SDL_CONTROLLER_AXIS_LEFTY);
     State.RightTrigger = FractionOf(Controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
     State.DeadZones = SdlDeadZones;
+    State.Id = static_cast<uint32_t>(InstanceOf(Controller));  // a controller plugged in again gets a new one
   }
   return FStates;
 }

@@ -22,6 +22,8 @@ bool SdlIsVirtualKeyDown(int VirtualKey) {
     case vkReturn: return ScancodeDown(SDL_SCANCODE_RETURN) || ScancodeDown(SDL_SCANCODE_KP_ENTER);
     case vkShift: return ScancodeDown(SDL_SCANCODE_LSHIFT) || ScancodeDown(SDL_SCANCODE_RSHIFT);
     case vkControl: return ScancodeDown(SDL_SCANCODE_LCTRL) || ScancodeDown(SDL_SCANCODE_RCTRL);
+    case vkMenu: return ScancodeDown(SDL_SCANCODE_LALT) || ScancodeDown(SDL_SCANCODE_RALT);
+    case vkF11: return ScancodeDown(SDL_SCANCODE_F11);
     case vkPause: return ScancodeDown(SDL_SCANCODE_PAUSE);
     case vkEscape: return ScancodeDown(SDL_SCANCODE_ESCAPE);
     case vkSpace: return ScancodeDown(SDL_SCANCODE_SPACE);
@@ -54,6 +56,7 @@ int SdlVirtualKeyOf(int SdlKeycode) {
     case SDLK_RIGHT: return vkRight;
     case SDLK_DOWN: return vkDown;
     case SDLK_PAUSE: return vkPause;
+    case SDLK_F11: return vkF11;
     default:
       if (SdlKeycode >= SDLK_a && SdlKeycode <= SDLK_z) return 'A' + (SdlKeycode - SDLK_a);
       return 0;

@@ -24,12 +24,6 @@ TSdlMainWindow* TSdlMainWindow::FromWindowId(Uint32 WindowId) {
   return Window ? static_cast<TSdlMainWindow*>(SDL_GetWindowData(Window, MainWindowData)) : nullptr;
 }
 
-bool TSdlMainWindow::IsFullscreenKey(const SDL_KeyboardEvent& Key) {
-  if (Key.type != SDL_KEYDOWN || Key.repeat) return false;
-  const SDL_Keycode Code = Key.keysym.sym;
-  return Code == SDLK_F11 || ((Code == SDLK_RETURN || Code == SDLK_KP_ENTER) && (Key.keysym.mod & KMOD_ALT));
-}
-
 TSdlMainWindow::~TSdlMainWindow() {
   if (FTexture) SDL_DestroyTexture(FTexture);
   SDL_DestroyRenderer(FRenderer);

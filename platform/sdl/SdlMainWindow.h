@@ -10,9 +10,6 @@ public:
 
   // The main window with this SDL window id; nullptr for any other window.
   static TSdlMainWindow* FromWindowId(Uint32 WindowId);
-  // Whether a key press asks for the switch to or from fullscreen: F11, or
-  // Enter with Alt held; a key's repeats do not.
-  static bool IsFullscreenKey(const SDL_KeyboardEvent& Key);
 
   void SetCaption(std::string_view Caption) override;
   void SetIcon(std::span<const uint8_t> EncodedPicture) override;
@@ -30,7 +27,7 @@ public:
   // resolution, no mode change); the window comes back where it was, at the
   // size it had, or maximised when it was. A fullscreen the window manager
   // made or ended by itself counts as it is on the screen.
-  void ToggleFullscreen();
+  void ToggleFullscreen() override;
   // Whether the window covers the screen as fullscreen now.
   bool IsFullscreen() const;
   // Hides the mouse pointer over the window while it is fullscreen, and

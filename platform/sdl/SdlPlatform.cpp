@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "platform/PlatformFactory.h"
-#include "platform/VirtualKeys.h"
 #include "platform/sdl/PngDecoder.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlMainWindow.h"
@@ -41,7 +40,10 @@ bool Translate(const SDL_Event& E, TEvent& Event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: Event = {TEvent::Deactivate, 0}; return true;
         default: return false;
       }
-    case SDL_KEYDOWN: Event = {TEvent::KeyDown, SdlVirtualKeyOf(E.key.keysym.sym)}; return true;
+    case SDL_KEYDOWN:
+      if (E.key.repeat) return false;
+      Event = {TEvent::KeyDown, SdlVirtualKeyOf(E.key.keysym.sym)};
+      return true;
     case SDL_MOUSEBUTTONUP:
       if (E.button.button != SDL_BUTTON_LEFT) return false;
       Event = {TEvent::Click, 0};
@@ -139,13 +141,6 @@ bool TSdlPlatform::WaitEvent(TEvent& Event, uint32_t TimeoutMs) {
 
 bool TSdlPlatform::Take(const SDL_Event& E, TEvent& Event) {
   FGamepads.HandleEvent(E);
-  if (E.type == SDL_KEYDOWN && TSdlMainWindow::IsFullscreenKey(E.key)) {
-    if (TSdlMainWindow* Window = TSdlMainWindow::FromWindowId(E.key.windowID)) {
-      Window->ToggleFullscreen();
-      if (E.key.keysym.sym != SDLK_F11) FEnter.HoldBack();
-    }
-  }
-  if (E.type == SDL_KEYUP) FEnter.SeeEnter(SdlIsVirtualKeyDown(vkReturn));
   // Fullscreen comes and goes with a change of the window, also when the
   // window manager makes it.
   if (E.type == SDL_WINDOWEVENT)
@@ -161,7 +156,7 @@ std::string TSdlPlatform::ExecutableFolder() {
   return Result;
 }
 
-bool TSdlPlatform::IsKeyDown(int VirtualKey) { return FEnter.Counts(VirtualKey, SdlIsVirtualKeyDown(VirtualKey)); }
+bool TSdlPlatform::IsKeyDown(int VirtualKey) { return SdlIsVirtualKeyDown(VirtualKey); }
 
 bool TSdlPlatform::DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) {
   if (!DecodePng(Encoded, Picture)) return false;

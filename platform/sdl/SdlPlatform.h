@@ -4,7 +4,6 @@
 #include "platform/Platform.h"
 #include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlWaveDevice.h"
-#include "platform/shared/AltEnterFilter.h"
 
 // The real platform, on SDL2.
 class TSdlPlatform : public TPlatform {
@@ -32,7 +31,7 @@ public:
 
 private:
   // What every SDL event goes through on its way to the program: the
-  // controllers' plugging, the fullscreen keys and Enter's release are dealt
+  // controllers' plugging and the pointer's fit to the screen are dealt
   // with here.
   bool Take(const SDL_Event& E, TEvent& Event);
 
@@ -40,5 +39,4 @@ private:
   bool FGraphicsLoaded = false;  // by the splash, ahead of the main window
   TSdlWaveDevice FWaveDevice;
   TSdlGamepads FGamepads;
-  TAltEnterFilter FEnter;
 };

@@ -1,6 +1,7 @@
 #include "platform/web/WebKeys.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/VirtualKeys.h"
 
@@ -32,25 +33,7 @@ int VirtualKeyOf(std::string_view Key, std::string_view Code) {
 }
 
 bool IsGameKey(int VirtualKey) {
-  switch (VirtualKey) {
-    case vkReturn:
-    case vkShift:
-    case vkControl:
-    case vkEscape:
-    case vkSpace:
-    case vkLeft:
-    case vkUp:
-    case vkRight:
-    case vkDown:
-    case vkA:
-    case vkD:
-    case vkH:
-    case vkW:
-    case vkM:
-    case vkP:
-    case vkPause: return true;
-    default: return false;
-  }
+  return std::any_of(std::begin(GameKeys), std::end(GameKeys), [VirtualKey](int Key) { return Key == VirtualKey; });
 }
 
 TKeyStates::THeldKey* TKeyStates::Find(std::string_view Code, int VirtualKey) {

@@ -21,6 +21,9 @@ public:
   TClientSize ClientSize() const override;
   bool HasKeyboardFocus() const override;
   void Present(const TBitmap& Back, const TRect& Picture) override;
+  // A page's fullscreen is the browser's own (F11), and no key of the page
+  // may ask for it.
+  void ToggleFullscreen() override {}
 
 private:
   void DrawTouchButtons();

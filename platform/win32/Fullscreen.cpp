@@ -1,21 +1,5 @@
 #include "platform/win32/Fullscreen.h"
 
-namespace {
-
-constexpr LPARAM AltHeld = LPARAM{1} << 29;      // the key message's context code
-constexpr LPARAM AlreadyDown = LPARAM{1} << 30;  // the key was down before: a repeat
-
-}  // namespace
-
-bool TBorderlessFullscreen::IsToggleKey(UINT Message, WPARAM Key, LPARAM Flags) {
-  if (Flags & AlreadyDown) return false;
-  if (Message == WM_KEYDOWN || Message == WM_SYSKEYDOWN) {
-    if (Key == VK_F11) return true;
-    if (Message == WM_SYSKEYDOWN && Key == VK_RETURN && (Flags & AltHeld)) return true;
-  }
-  return false;
-}
-
 void TBorderlessFullscreen::Toggle(HWND Window) {
   if (!FActive) {
     MONITORINFO Monitor{};

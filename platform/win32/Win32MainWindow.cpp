@@ -49,6 +49,11 @@ void TWin32MainWindow::Present(const TBitmap& Back, const TRect& Picture) {
   FPresenter.Present(FWindow, Back, Picture, Client.Width, Client.Height);
 }
 
+void TWin32MainWindow::ToggleFullscreen() {
+  FFullscreen.Toggle(FWindow);
+  RefreshPointer();
+}
+
 void TWin32MainWindow::RefreshPointer() {
   POINT At{};
   if (!GetCursorPos(&At) || WindowFromPoint(At) != FWindow) return;
@@ -62,12 +67,6 @@ LRESULT CALLBACK TWin32MainWindow::WindowProc(HWND Window, UINT Message, WPARAM 
 }
 
 LRESULT TWin32MainWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) {
-  if (TBorderlessFullscreen::IsToggleKey(Message, WParam, LParam)) {
-    if (WParam == VK_RETURN) FPlatform.HoldBackEnter();
-    FFullscreen.Toggle(FWindow);
-    RefreshPointer();
-    return 0;
-  }
   switch (Message) {
     case WM_ERASEBKGND: return 1;  // never erased: every presentation covers the whole client area
     case WM_PAINT: {

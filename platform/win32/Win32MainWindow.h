@@ -27,6 +27,8 @@ public:
   bool HasKeyboardFocus() const override;
   // Composes and shows the picture (see TGdiPresenter).
   void Present(const TBitmap& Back, const TRect& Picture) override;
+  // Borderless over the whole monitor and back (see TBorderlessFullscreen).
+  void ToggleFullscreen() override;
 
   HWND Handle() const { return FWindow; }
 

@@ -81,11 +81,6 @@ std::unique_ptr<TSplashWindow> TWin32Platform::CreateSplashWindow(std::string_vi
 }
 
 void TWin32Platform::DispatchWaiting() {
-  // Enter with Alt is the full-screen key, whether or not its message has
-  // been handled yet.
-  const bool EnterDown = AsyncKeyDown(VK_RETURN);
-  if (EnterDown && AsyncKeyDown(VK_MENU)) FEnter.HoldBack();
-  FEnter.SeeEnter(EnterDown);
   MSG Message;
   while (FEvents.Empty() && PeekMessageW(&Message, nullptr, 0, 0, PM_REMOVE)) {
     if (Message.message == WM_QUIT) {
@@ -130,10 +125,7 @@ std::string TWin32Platform::ExecutableFolder() {
 
 bool TWin32Platform::IsKeyDown(int VirtualKey) {
   if (VirtualKey <= 0 || VirtualKey >= 256) return false;
-  const bool Down = AsyncKeyDown(VirtualKey);
-  // Alt+Enter pressed since the events were last taken counts as up already.
-  if (VirtualKey == VK_RETURN && Down && AsyncKeyDown(VK_MENU)) return false;
-  return FEnter.Counts(VirtualKey, Down);
+  return AsyncKeyDown(VirtualKey);
 }
 
 bool TWin32Platform::DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) {

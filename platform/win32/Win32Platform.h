@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "platform/shared/AltEnterFilter.h"
 #include "platform/shared/EventQueue.h"
 #include "platform/win32/Win32WaveDevice.h"
 #include "platform/win32/XInputLibrary.h"
@@ -42,9 +41,6 @@ public:
 
   // For the window procedures.
   void PushEvent(const TEvent& Event) { FEvents.Push(Event); }
-  // Alt+Enter has switched the screen: its Enter counts as up until it has
-  // been released, whichever key is let go first.
-  void HoldBackEnter() { FEnter.HoldBack(); }
   HINSTANCE Instance() const { return FInstance; }
 
 private:
@@ -54,7 +50,6 @@ private:
   HINSTANCE FInstance;
   bool FRegistered = false;
   TEventQueue FEvents;
-  TAltEnterFilter FEnter;
   TWin32WaveDevice FWaveDevice;
   TXInputLibrary FXInput;
   TXInputPads FPads{FXInput.GetState()};

@@ -7,7 +7,7 @@ class TWin32Platform;
 
 // The event the program sees for a window message, the same for every
 // window of the program; false for a message that gives none.
-bool EventOfMessage(UINT Message, WPARAM WParam, TEvent& Event);
+bool EventOfMessage(UINT Message, WPARAM WParam, LPARAM LParam, TEvent& Event);
 
 // What a window does with a message it has no use of its own for: the event
 // it gives goes to the platform's queue, every other message to the system's

@@ -49,10 +49,12 @@ std::span<const TGamepadState> TXInputPads::Read(uint64_t NowMs) {
     if (!Slot.Connected && NowMs < Slot.RetryAtMs) continue;
     XINPUT_STATE State{};
     Slot.Connected = FGetState(Index, &State) == ERROR_SUCCESS;
-    if (Slot.Connected)
-      FStates[Count++] = GamepadStateOf(State.Gamepad);
-    else
+    if (Slot.Connected) {
+      FStates[Count] = GamepadStateOf(State.Gamepad);
+      FStates[Count++].Id = Index;  // the slot's number: one gone is missing from this read
+    } else {
       Slot.RetryAtMs = NowMs + EmptySlotRetryMs;
+    }
   }
   return std::span<const TGamepadState>(FStates.data(), Count);
 }

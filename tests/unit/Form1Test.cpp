@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "platform/VirtualKeys.h"
 #include "tests/unit/HeadlessForm.h"
@@ -93,6 +95,9 @@ TEST_F(Form1Test, ControllersAddToTheKeysAndStartUnderTheSameLock) {
   Stick.LeftX = -1;
   Stick.DeadZones.Stick = 0.25;
   TGamepadState Start;
+  Start.Id = 1;
+  Platform.SetGamepads({Stick, Start});
+  Form->PollInput();  // the pads come, Start not yet held
   Start.Buttons = TGamepadState::Start;
   Platform.SetGamepads({Stick, Start});
   Platform.SetKey(vkSpace, false);
@@ -163,6 +168,68 @@ TEST(Form1, StartKeysNeedTheFireLockClear) {
     Shell.Platform.SetKey(Case.Key, true);
     Shell.Form->PollInput();
     EXPECT_EQ(Shell.Form->FWorld.FFireLock, Case.Starts || Case.LockBefore) << Case.Name;
+  }
+}
+
+// Each press of F11, or of Enter with Alt held, switches the screen, also
+// one that comes while the key still looks held (let go and pressed again
+// between two frames); the Enter of Alt+Enter starts no game, and counts
+// again only once it has been let go.
+TEST_F(Form1Test, TheScreenKeysSwitchOncePerPressAndAltEnterStartsNothing) {
+  const struct {
+    std::vector<int> Held;
+    int Pressed;  // the key of the frame's key-down event; 0 for none
+    bool Fullscreen;
+    TMode Mode;
+  } Frames[] = {
+      {{vkF11}, vkF11, true, TMode::Attract},
+      {{vkF11}, 0, true, TMode::Attract},       // held
+      {{vkF11}, vkF11, false, TMode::Attract},  // let go and pressed again within the frame
+      {{}, 0, false, TMode::Attract},
+      {{vkMenu, vkReturn}, vkReturn, true, TMode::Attract},
+      {{vkMenu, vkReturn}, 0, true, TMode::Attract},
+      {{vkReturn}, 0, true, TMode::Attract},  // Alt let go first: Enter is still the switch's
+      {{}, 0, true, TMode::Attract},
+      {{vkReturn}, vkReturn, true, TMode::Playing},
+  };
+  Create();
+  int Index = 0;
+  for (const auto& Frame : Frames) {
+    Platform.ReleaseAllKeys();
+    for (const int Key : Frame.Held) Platform.SetKey(Key, true);
+    if (Frame.Pressed) Platform.PushEvent({TEvent::KeyDown, Frame.Pressed});
+    Application.Step();
+    EXPECT_EQ(Window->Fullscreen(), Frame.Fullscreen) << "frame " << Index;
+    EXPECT_EQ(Form->FWorld.Mode(), Frame.Mode) << "frame " << Index;
+    ++Index;
+  }
+}
+
+// A key already down as the window comes (held on from the splash) acts only
+// once it has been let go and pressed again.
+TEST(Form1, KeysHeldAsTheWindowComesActOnlyAfterTheirRelease) {
+  const struct {
+    const char* Name;
+    int Key;
+    std::function<bool(THeadlessForm&)> Acted;
+  } Cases[] = {
+      {"Esc", vkEscape, [](THeadlessForm& S) { return S.Application.Terminated(); }},
+      {"Space", vkSpace, [](THeadlessForm& S) { return S.Form->FWorld.Mode() == TMode::Playing; }},
+      {"Enter", vkReturn, [](THeadlessForm& S) { return S.Form->FWorld.Mode() == TMode::Playing; }},
+      {"M", vkM, [](THeadlessForm& S) { return S.Form->FWaveStream.FMuted.load(); }},
+  };
+  for (const auto& Case : Cases) {
+    THeadlessForm Shell;
+    Shell.Platform.SetKey(Case.Key, true);
+    Shell.Create();
+    Shell.Form->PollInput();
+    Shell.Form->PollInput();
+    EXPECT_FALSE(Case.Acted(Shell)) << Case.Name << " held";
+    Shell.Platform.SetKey(Case.Key, false);
+    Shell.Form->PollInput();
+    Shell.Platform.SetKey(Case.Key, true);
+    Shell.Form->PollInput();
+    EXPECT_TRUE(Case.Acted(Shell)) << Case.Name << " pressed again";
   }
 }
 

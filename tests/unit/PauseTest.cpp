@@ -19,9 +19,11 @@ constexpr double FrameSeconds = 1.0 / 64;  // a binary fraction: sums of it are 
 struct TPauseShell : THeadlessForm {
   TPauseShell() { Create(); }
 
-  // One frame FrameSeconds after the last, with exactly these keys and pads
-  // down, and a finger on the touch screen or none.
-  void Frame(const std::vector<int>& Keys = {}, std::vector<TGamepadState> Pads = {}, bool Touched = false) {
+  // One frame FrameSeconds after the last, with exactly these keys down,
+  // these pads connected (one that holds nothing unless told), and a finger
+  // on the touch screen or none.
+  void Frame(const std::vector<int>& Keys = {}, std::vector<TGamepadState> Pads = {TGamepadState{}},
+             bool Touched = false) {
     Platform.ReleaseAllKeys();
     for (int Key : Keys) Platform.SetKey(Key, true);
     Platform.SetGamepads(std::move(Pads));
@@ -131,10 +133,52 @@ TEST(Pause, KeyHeldIntoANewGameDoesNotPauseIt) {
 
   TPauseShell Pad;
   const std::vector<TGamepadState> Start = {PadWith(TGamepadState::Start)};
+  Pad.Frame();
   Pad.Frame({}, Start);
   EXPECT_EQ(Pad.Form->FWorld.Mode(), TMode::Playing) << "Start starts a game on the title";
   Pad.Frame({}, Start);
   EXPECT_FALSE(Pad.Paused());
+}
+
+// A controller that comes with Start or Back already held (plugged in so,
+// or dropping out and coming back with a thumb on the button) does not
+// continue a paused game; once let go, its next press does.
+TEST(Pause, AControllerThatComesWithAButtonHeldContinuesOnlyAfterItsRelease) {
+  const auto Pad = [](uint32_t Id, uint32_t Buttons) {
+    TGamepadState State;
+    State.Id = Id;
+    State.Buttons = Buttons;
+    return State;
+  };
+  const struct {
+    const char* Name;
+    std::vector<TGamepadState> Before;  // the frame before the button comes
+    std::vector<TGamepadState> Held;    // the frames it is held in
+    std::vector<TGamepadState> Released;
+  } Cases[] = {
+      {"plugged in beside another with Start held",
+       {Pad(0, 0)},
+       {Pad(0, 0), Pad(1, TGamepadState::Start)},
+       {Pad(0, 0), Pad(1, 0)}},
+      {"the only one plugged in with Back held", {}, {Pad(0, TGamepadState::Back)}, {Pad(0, 0)}},
+      {"back from a drop-out with Back held", {}, {Pad(3, TGamepadState::Back)}, {Pad(3, 0)}},
+      {"back under a new name with Start held", {Pad(5, 0)}, {Pad(6, TGamepadState::Start)}, {Pad(6, 0)}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TPauseShell S;
+    S.Frame({}, {Pad(3, 0)});
+    S.StartGame();
+    S.Frame({vkP});
+    ASSERT_TRUE(S.Paused());
+    S.Frame({}, Case.Before);
+    S.Frame({}, Case.Held);
+    S.Frame({}, Case.Held);
+    EXPECT_TRUE(S.Paused()) << "a button held as its pad came";
+    S.Frame({}, Case.Released);
+    S.Frame({}, Case.Held);
+    EXPECT_FALSE(S.Paused()) << "the next press continues";
+  }
 }
 
 TEST(Pause, PausedGameStandsStillAndShowsTheNotice) {

@@ -503,7 +503,11 @@ async def check_gamepads(browser, server, reference):
     if await stage.title_gone():
         raise Failure("a pad of another layout started a game")
 
-    await page.evaluate("padScript.plug(1, 'standard'); padScript.press(1, 0, true)")
+    # A button held as its pad comes counts only once let go: the pad is
+    # seen by a frame before its A goes down.
+    await page.evaluate("padScript.plug(1, 'standard')")
+    await page.animation_frames(2)
+    await page.evaluate("padScript.press(1, 0, true)")
     await page.wait_for("the title to go once the pad's A starts a game", stage.title_gone)
     await page.evaluate("padScript.press(1, 0, false)")
     upright = await page.wait_for("the ship", stage.ship_lines)

@@ -2,9 +2,9 @@
 # Game controllers on Windows, through XInput: a stand-in for xinput1_4.dll
 # beside the program, preferred by Wine to its own, reports the pads that a
 # file beside it describes. A pad plugged in while the title screen shows is
-# found; its A starts a game (three lives icons); its stick held left turns
-# the ship; pulled out with the stick still held, it lets go at once and the
-# ship stops turning. The program imports no controller DLL: it loads one
+# found; its A, pressed once the pad is there, starts a game (three lives
+# icons); its stick held left turns the ship; pulled out with the stick still
+# held, it lets go at once and the ship stops turning. The program imports no controller DLL: it loads one
 # while it runs, and where none loads it runs as before and says nothing.
 # Usage: test_controllers.sh GRAVLITHS.EXE LAB XINPUT_STAND_IN.DLL
 APP=$(mktemp -d)
@@ -60,9 +60,17 @@ make_prefix
 start_game_window
 poll "$TITLE_WAIT" title_shown "$MAIN" || fail "the title screen did not come"
 
+# A button held as its pad is found counts only once it is let go, and the
+# pad is found within a second: A is pressed, and let go for as long as a
+# look takes, until a game runs.
+a_press_starts_game() {
+  set_pads "0 $A 0 0 0"
+  lives_shown && return
+  set_pads "0 0 0 0 0"
+  lives_shown
+}
 set_pads "0 0 0 0 0"
-set_pads "0 $A 0 0 0"
-poll 10 lives_shown || fail "the pad's A did not start a game: no lives icons"
+poll 10 a_press_starts_game || fail "the pad's A did not start a game: no lives icons"
 set_pads "0 0 0 0 0"
 
 # The stick's checks, from the ship's start upright at the centre. It is
