@@ -79,6 +79,9 @@ void TSplashForm::LoadPicture() {
         std::filesystem::path(std::u8string(Folder.begin(), Folder.end())) / "splash.png";
     if (const auto Bytes = ReadFileOfAtMost(File, MaxPictureFileBytes)) Decode(*Bytes);
   }
+  // The picture is shown opaque: each pixel's colour as it is stored,
+  // whatever its opacity.
+  for (uint32_t& Pixel : Png.Pixels) Pixel &= 0x00FFFFFFu;
   FImage = std::move(Png);
   FWindow->SetPicture(FImage);
 }

@@ -107,7 +107,9 @@ public:
   // The default wave output device; it lives as long as the platform.
   virtual TWaveDevice& WaveDevice() = 0;
 
-  // Decodes an encoded picture (PNG) held in memory into Picture. Anything
+  // Decodes an encoded picture (PNG) held in memory into Picture, each word
+  // its colour as X8R8G8B8 with its opacity in the top byte (255 for a
+  // picture without transparency); how it is shown is the shell's. Anything
   // that is not a whole, valid picture (truncated, damaged, some other
   // format) gives false and an empty Picture; nothing is printed either way.
   virtual bool DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) = 0;

@@ -159,9 +159,7 @@ std::string TSdlPlatform::ExecutableFolder() {
 bool TSdlPlatform::IsKeyDown(int VirtualKey) { return SdlIsVirtualKeyDown(VirtualKey); }
 
 bool TSdlPlatform::DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) {
-  if (!DecodePng(Encoded, Picture)) return false;
-  for (uint32_t& Pixel : Picture.Pixels) Pixel &= 0x00FFFFFF;  // the picture is opaque
-  return true;
+  return DecodePng(Encoded, Picture);
 }
 
 int64_t TSdlPlatform::PerformanceCounter() { return static_cast<int64_t>(SDL_GetPerformanceCounter()); }

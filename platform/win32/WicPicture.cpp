@@ -27,8 +27,8 @@ private:
   HRESULT FResult;
 };
 
-// The first frame of the picture as 32-bit B, G, R, unused: the byte order of
-// the bitmap's X8R8G8B8 words.
+// The first frame of the picture as 32-bit B, G, R and the opacity (not
+// multiplied into the colour): the byte order of the bitmap's words.
 bool DecodeFrame(std::span<const uint8_t> Encoded, TBitmap& Picture) {
   TComPtr<IWICImagingFactory> Factory;
   if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
@@ -47,7 +47,7 @@ bool DecodeFrame(std::span<const uint8_t> Encoded, TBitmap& Picture) {
   if (FAILED(Decoder->GetFrame(0, Frame.Receive()))) return false;
   TComPtr<IWICFormatConverter> Converter;
   if (FAILED(Factory->CreateFormatConverter(Converter.Receive()))) return false;
-  if (FAILED(Converter->Initialize(Frame.Get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0.0,
+  if (FAILED(Converter->Initialize(Frame.Get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
                                    WICBitmapPaletteTypeCustom)))
     return false;
   UINT Width = 0;
@@ -60,7 +60,6 @@ bool DecodeFrame(std::span<const uint8_t> Encoded, TBitmap& Picture) {
   if (FAILED(Converter->CopyPixels(nullptr, Width * sizeof(uint32_t), static_cast<UINT>(Bytes),
                                    reinterpret_cast<BYTE*>(Picture.Pixels.data()))))
     return false;
-  for (uint32_t& Pixel : Picture.Pixels) Pixel &= 0x00FFFFFFu;
   return true;
 }
 

@@ -94,8 +94,8 @@ inline std::vector<TDecodeCase> DecodeCases() {
   };
 }
 
-// Whole pictures decode at their size; anything else gives an empty picture,
-// and nothing is printed either way.
+// Whole pictures decode at their size, with their opacity; anything else
+// gives an empty picture, and nothing is printed either way.
 inline void ExpectDecodesWholePicturesAndRejectsTheRestQuietly(TPlatform& Platform) {
   for (const TDecodeCase& Case : DecodeCases()) {
     SCOPED_TRACE(Case.Name);
@@ -109,8 +109,16 @@ inline void ExpectDecodesWholePicturesAndRejectsTheRestQuietly(TPlatform& Platfo
     EXPECT_EQ(Picture.Width, Case.Width);
     EXPECT_EQ(Picture.Height, Case.Height);
     EXPECT_EQ(Picture.Pixels.size(), static_cast<size_t>(Case.Width) * static_cast<size_t>(Case.Height));
-    for (uint32_t Pixel : Picture.Pixels) ASSERT_EQ(Pixel >> 24, 0u) << "a picture's words are X8R8G8B8";
   }
+  // The opacity in the words' top byte: the splash picture has no
+  // transparency, the icon transparent corners and an opaque middle.
+  TBitmap Splash, Icon;
+  ASSERT_TRUE(Platform.DecodePicture(SplashPng(), Splash));
+  for (uint32_t Pixel : Splash.Pixels) ASSERT_EQ(Pixel >> 24, 255u);
+  ASSERT_TRUE(Platform.DecodePicture(IconPng(), Icon));
+  EXPECT_EQ(Icon.Row(0)[0] >> 24, 0u);
+  EXPECT_EQ(Icon.Row(127)[127] >> 24, 0u);
+  EXPECT_EQ(Icon.Row(64)[64] >> 24, 255u);
 }
 
 }  // namespace ResourcePictures

@@ -116,6 +116,18 @@ TEST_F(SplashTest, LoadsThePictureFromResourceThenFileThenNothing) {
   }
 }
 
+// The picture is shown opaque: its colours as they are stored, whatever the
+// opacity the decoder gives with them.
+TEST(SplashPicture, IsShownOpaque) {
+  THeadlessPlatform Platform;
+  TBitmap Translucent(2, 1);
+  Translucent.Pixels = {0x00FF0000u, 0x8012345Fu};
+  Platform.AddPicture(SplashPng(), Translucent);
+  const TResourceRegistration Registration("SPLASH_IMG", SplashPng());
+  const auto Splash = TSplashForm::CreateSplash(Platform, GameTitle, GameVersion, 3000);
+  EXPECT_EQ(Platform.LastSplash().Picture.Pixels, (std::vector<uint32_t>{0x00FF0000u, 0x0012345Fu}));
+}
+
 // A picture beyond the limits never reaches the decoder, which would take it
 // (each one here decodes to a small picture when asked): larger than 8192 on
 // a side by its header, or a file above the size limit, which is not even
