@@ -41,9 +41,10 @@ public:
   int64_t PerformanceFrequency() override { return CounterFrequency; }
   void Sleep(uint32_t) override {}
 
-  // Returns at once: the steps run on the animation frames. When the
-  // program has ended, so has the loop, and the page says so; a key or a
-  // click starts the program afresh, as a new launch would.
+  // Never returns: the call unwinds into the page's loop, and the steps run
+  // on the animation frames. When the program has ended, so has the loop,
+  // and the page says so; a key or a click starts the program afresh, as a
+  // new launch would.
   int RunProgram(const std::function<TProgramStep()>& Start) override;
 
 private:
