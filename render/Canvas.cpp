@@ -13,7 +13,7 @@ void TCanvas::StrokeSegment(TPoint From, TPoint To) {
   if (Width == 1)
     DrawThinLine(FTarget, From, To, PixelOf(FPenColor));
   else
-    DrawWideSegment(FTarget, From, To, Width, PixelOf(FPenColor));
+    DrawWideSegment(FTarget, From, To, Width, PixelOf(FPenColor), FWideStrokes);
 }
 
 void TCanvas::MoveTo(int X, int Y) { FPenPos = {X, Y}; }

@@ -3,6 +3,7 @@
 
 #include "render/Bitmap.h"
 #include "render/Rect.h"
+#include "render/WideStrokeCache.h"
 
 struct TPoint {
   int32_t X = 0;
@@ -18,7 +19,8 @@ enum class TBrushStyle { Solid, Clear };
 // the bitmap; a one-pixel line leaves out its end point; a wider pen draws
 // round ends and joins; an ellipse is filled by the brush and outlined by the
 // pen inside a box whose right and bottom edges are exclusive; setting a brush
-// colour makes the brush solid. No call allocates.
+// colour makes the brush solid. No call allocates: the wide pens' strokes are
+// kept in a cache allocated with the canvas.
 //
 // The pixel rules in detail live with the rasterisers: LineRaster.h (one-pixel
 // lines and the round pen), PolygonFill.h (alternate fill), EllipseRaster.h.
@@ -63,6 +65,7 @@ protected:
   void StrokeSegment(TPoint From, TPoint To);
 
   TBitmap& FTarget;
+  TWideStrokeCache FWideStrokes;
   TColor FPenColor = 0;
   int FPenWidth = 1;
   TColor FBrushColor = 0xFFFFFF;

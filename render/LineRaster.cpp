@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
+#include <utility>
 
 #include "render/RasterMath.h"
 
@@ -88,22 +90,14 @@ struct TStroke {
   }
 };
 
-template <bool Mirrored>
-void FillStrokeRow(TBitmap& Target, int64_t Y, int64_t Lo, int64_t Hi, uint32_t Pixel) {
-  if constexpr (Mirrored)
-    FillRowSpan(Target, Y, -1 - Hi, -1 - Lo, Pixel);
-  else
-    FillRowSpan(Target, Y, Lo, Hi, Pixel);
-}
-
 // A level stroke (or a lone point) is its two discs.
-template <bool Mirrored>
-void DrawLevelStroke(TBitmap& Target, const TStroke& S, int64_t RowFirst, int64_t RowLast, uint32_t Pixel) {
+template <typename TEmit>
+void TraceLevelStroke(const TStroke& S, int64_t RowFirst, int64_t RowLast, TEmit&& Emit) {
   for (int64_t Y = RowFirst; Y <= RowLast; ++Y) {
     int64_t Lo = kUnbounded, Hi = -kUnbounded;
     S.AddDisc(S.Ax, S.Ay, Y, Lo, Hi);
     S.AddDisc(S.Bx, S.By, Y, Lo, Hi);
-    FillStrokeRow<Mirrored>(Target, Y, Lo, Hi, Pixel);
+    Emit(Y, Lo, Hi);
   }
 }
 
@@ -120,8 +114,8 @@ void DrawLevelStroke(TBitmap& Target, const TStroke& S, int64_t RowFirst, int64_
 // right and falls by 2 Dx a row down, so from one row to the next each edge of
 // the strip moves right by Dx / Dy columns, rounded down or up: one square
 // tells which.
-template <bool Mirrored>
-void DrawSlantedStroke(TBitmap& Target, const TStroke& S, int64_t RowFirst, int64_t RowLast, uint32_t Pixel) {
+template <typename TEmit>
+void TraceSlantedStroke(const TStroke& S, int64_t RowFirst, int64_t RowLast, TEmit&& Emit) {
   const int64_t Ax = S.Ax, Ay = S.Ay, W = S.W, Dx = S.Bx - S.Ax, Dy = S.By - S.Ay;
   const int64_t DD = Dx * Dx + Dy * Dy, HH = W * W * Dx * Dx;  // H^2 = HH / DD
 
@@ -161,7 +155,7 @@ void DrawSlantedStroke(TBitmap& Target, const TStroke& S, int64_t RowFirst, int6
       S.AddDisc(Ax, Ay, Y, RowLo, RowHi);
       S.AddDisc(S.Bx, S.By, Y, RowLo, RowHi);
     }
-    FillStrokeRow<Mirrored>(Target, Y, RowLo, RowHi, Pixel);
+    Emit(Y, RowLo, RowHi);
     Lo += Shift;
     LoCross += RowStep;
     if (!LeftInside(LoCross)) {
@@ -175,6 +169,40 @@ void DrawSlantedStroke(TBitmap& Target, const TStroke& S, int64_t RowFirst, int6
       BeyondCross += ColumnStep;
     }
   }
+}
+
+// Rows [RowFirst, RowLast] of a stroke, each as Emit(Y, First, Last) in the
+// stroke's columns (mirrored ones when it runs left); First > Last for a row
+// without pixels.
+template <typename TEmit>
+void TraceStroke(const TStroke& S, int64_t RowFirst, int64_t RowLast, TEmit&& Emit) {
+  if (S.Ay == S.By)
+    TraceLevelStroke(S, RowFirst, RowLast, Emit);
+  else
+    TraceSlantedStroke(S, RowFirst, RowLast, Emit);
+}
+
+// A segment's stroke in doubled coordinates, which keep pixel centres
+// (2p + 1) and corners (2p) integral. The stroke is the same either way round
+// and mirrored: it runs from its upper end, and a stroke running left is
+// mirrored. Built holds the disc table of a pen too wide for the tabled ones.
+struct TStrokeSetup {
+  TStroke Stroke;
+  bool Mirrored;
+  bool Swapped;               // the upper end is the segment's second point
+  int64_t RowFirst, RowLast;  // every row it reaches
+};
+
+TStrokeSetup SetUpStroke(const TSegment& S, int64_t W, TReach& Built) {
+  const int64_t Odd = W & 1;
+  int64_t Ax = 2 * S.X0 + Odd, Ay = 2 * S.Y0 + Odd, Bx = 2 * S.X1 + Odd, By = 2 * S.Y1 + Odd;
+  const bool Swapped = Ay > By;
+  if (Swapped) std::swap(Ax, Bx), std::swap(Ay, By);
+  const bool Mirrored = Bx < Ax;
+  if (Mirrored) Ax = -Ax, Bx = -Bx;
+  if (W > kTabledPenWidth) BuildReach(W, Built);
+  const TReach& Reach = W > kTabledPenWidth ? Built : kReachTables[static_cast<size_t>(W)];
+  return {{Ax, Ay, Bx, By, W, Reach}, Mirrored, Swapped, FloorDiv(Ay - W - 1, 2) + 1, CeilDiv(By + W - 1, 2) - 1};
 }
 
 }  // namespace
@@ -232,24 +260,59 @@ void DrawThinLine(TBitmap& Target, TPoint From, TPoint To, uint32_t Pixel) {
 void DrawWideSegment(TBitmap& Target, TPoint From, TPoint To, int Width, uint32_t Pixel) {
   TSegment S{From.X, From.Y, To.X, To.Y};
   if (!BringNear(S, Target.Width, Target.Height)) return;
-  // Doubled coordinates keep pixel centres (2p + 1) and corners (2p) integral.
-  // The stroke is the same either way round and mirrored.
-  const int64_t W = Width;
-  const int64_t Odd = W & 1;
-  int64_t Ax = 2 * S.X0 + Odd, Ay = 2 * S.Y0 + Odd, Bx = 2 * S.X1 + Odd, By = 2 * S.Y1 + Odd;
-  if (Ay > By) std::swap(Ax, Bx), std::swap(Ay, By);
-  const bool Mirrored = Bx < Ax;
-  if (Mirrored) Ax = -Ax, Bx = -Bx;
-
-  const int64_t RowFirst = std::max<int64_t>(0, FloorDiv(Ay - W - 1, 2) + 1);
-  const int64_t RowLast = std::min<int64_t>(Target.Height - 1, CeilDiv(By + W - 1, 2) - 1);
-  if (RowFirst > RowLast) return;
-
   TReach Built;
-  if (W > kTabledPenWidth) BuildReach(W, Built);
-  const TStroke Stroke{Ax, Ay, Bx, By, W, W > kTabledPenWidth ? Built : kReachTables[static_cast<size_t>(W)]};
-  if (Ay == By)
-    (Mirrored ? DrawLevelStroke<true> : DrawLevelStroke<false>)(Target, Stroke, RowFirst, RowLast, Pixel);
+  const TStrokeSetup Setup = SetUpStroke(S, Width, Built);
+  const int64_t RowFirst = std::max<int64_t>(0, Setup.RowFirst);
+  const int64_t RowLast = std::min<int64_t>(Target.Height - 1, Setup.RowLast);
+  if (RowFirst > RowLast) return;
+  if (Setup.Mirrored)
+    TraceStroke(Setup.Stroke, RowFirst, RowLast,
+                [&](int64_t Y, int64_t Lo, int64_t Hi) { FillRowSpan(Target, Y, -1 - Hi, -1 - Lo, Pixel); });
   else
-    (Mirrored ? DrawSlantedStroke<true> : DrawSlantedStroke<false>)(Target, Stroke, RowFirst, RowLast, Pixel);
+    TraceStroke(Setup.Stroke, RowFirst, RowLast,
+                [&](int64_t Y, int64_t Lo, int64_t Hi) { FillRowSpan(Target, Y, Lo, Hi, Pixel); });
+}
+
+void DrawWideSegment(TBitmap& Target, TPoint From, TPoint To, int Width, uint32_t Pixel, TWideStrokeCache& Cache) {
+  // Cached: strokes of near segments, whose every row fits an entry.
+  const TSegment S{From.X, From.Y, To.X, To.Y};
+  const bool Near = !IsFar(S.X0) && !IsFar(S.Y0) && !IsFar(S.X1) && !IsFar(S.Y1);
+  const int64_t Rows = std::abs(S.Y1 - S.Y0) + Width + 1;  // at least its rows
+  if (!Near || Rows > TWideStrokeCache::kMaxRows || std::abs(S.X1 - S.X0) > TWideStrokeCache::kMaxRun) {
+    DrawWideSegment(Target, From, To, Width, Pixel);
+    return;
+  }
+  const bool Swapped = S.Y0 > S.Y1;
+  const int64_t X0 = Swapped ? S.X1 : S.X0, Y0 = Swapped ? S.Y1 : S.Y0;
+  TWideStrokeCache::TEntry& Entry =
+      Cache.Find(Width, static_cast<int>((Swapped ? S.X0 : S.X1) - X0), static_cast<int>((Swapped ? S.Y0 : S.Y1) - Y0));
+  if (Entry.Rows < 0) {  // traced once, at the upper end's pixel (X0, Y0)
+    TReach Built;
+    const TStrokeSetup Setup = SetUpStroke(S, Width, Built);
+    Entry.FirstRow = static_cast<int32_t>(Setup.RowFirst - Y0);
+    Entry.Rows = 0;
+    int64_t Left = kUnbounded, Right = -kUnbounded;
+    TraceStroke(Setup.Stroke, Setup.RowFirst, Setup.RowLast, [&](int64_t, int64_t Lo, int64_t Hi) {
+      if (Setup.Mirrored) std::tie(Lo, Hi) = std::pair(-1 - Hi, -1 - Lo);
+      const bool Empty = Lo > Hi;
+      if (!Empty) Left = std::min(Left, Lo - X0), Right = std::max(Right, Hi - X0);
+      const size_t Row = static_cast<size_t>(Entry.Rows);
+      Entry.Spans[2 * Row] = static_cast<int16_t>(Empty ? 1 : Lo - X0);
+      Entry.Spans[2 * Row + 1] = static_cast<int16_t>(Empty ? 0 : Hi - X0);
+      ++Entry.Rows;
+    });
+    Entry.Left = static_cast<int32_t>(std::min(Left, int64_t{0}));
+    Entry.Right = static_cast<int32_t>(std::max(Right, int64_t{0}));
+  }
+  const int64_t Top = Y0 + Entry.FirstRow;
+  const int64_t First = std::max<int64_t>(0, -Top), End = std::min<int64_t>(Entry.Rows, Target.Height - Top);
+  const int16_t* Span = Entry.Spans.data();
+  if (First == 0 && End == Entry.Rows && X0 + Entry.Left >= 0 && X0 + Entry.Right < Target.Width) {
+    // Wholly inside: nothing to cut.
+    uint32_t* Row = Target.Row(static_cast<int>(Top)) + X0;
+    for (int64_t R = 0; R < End; ++R, Row += Target.Width, Span += 2)
+      if (Span[0] <= Span[1]) FillRun(Row + Span[0], Span[1] - Span[0] + 1, Pixel);
+    return;
+  }
+  for (int64_t R = First; R < End; ++R) FillRowSpan(Target, Top + R, X0 + Span[2 * R], X0 + Span[2 * R + 1], Pixel);
 }

@@ -3,6 +3,7 @@
 
 #include "render/Bitmap.h"
 #include "render/Canvas.h"
+#include "render/WideStrokeCache.h"
 
 // The two line rasterisers of the canvas; both clip to the bitmap.
 
@@ -22,3 +23,6 @@ void DrawThinLine(TBitmap& Target, TPoint From, TPoint To, uint32_t Pixel);
 // Every test is exact integer arithmetic, so the direction of the segment does
 // not change a pixel.
 void DrawWideSegment(TBitmap& Target, TPoint From, TPoint To, int Width, uint32_t Pixel);
+
+// DrawWideSegment through the cache: the same pixels.
+void DrawWideSegment(TBitmap& Target, TPoint From, TPoint To, int Width, uint32_t Pixel, TWideStrokeCache& Cache);

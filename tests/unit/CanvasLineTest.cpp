@@ -146,13 +146,14 @@ TEST(CanvasLine, FarAwayEndPointsStillDrawTheVisiblePart) {
     EXPECT_EQ(LinePicture(6, 4, Case.PenWidth, Case.From, Case.To), Case.Picture) << "width " << Case.PenWidth;
 }
 
-// The stroke's fast row walk against the rule itself, pixel by pixel: a pixel
-// is lit when its centre lies strictly closer than Width / 2 to the segment.
+// The stroke's row walk against the rule itself, pixel by pixel: a pixel is
+// lit when its centre lies strictly closer than Width / 2 to the segment.
 // Many segments of every direction and length, the tabled pen widths and
-// wider ones, end points inside, on and beyond every edge of the bitmap.
+// wider ones, end points inside, on and beyond every edge of the bitmap;
+// each drawn directly, then through a stroke cache where it was just traced,
+// and again from the cache moved by whole pixels, cut by other edges.
 TEST(CanvasWidePen, LightsExactlyThePixelsCloserThanHalfTheWidth) {
-  constexpr int kWidth = 23, kHeight = 17,
-                kReach = 12;  // end points up to kReach beyond the edges
+  constexpr int kWidth = 23, kHeight = 17, kReach = 12;  // end points up to kReach beyond the edges
   const auto Closer = [](int64_t Px, int64_t Py, TPoint A, TPoint B, int PenWidth) {
     // Doubled coordinates: the centre of pixel p is 2p + 1, an even pen runs
     // along pixel corners, an odd one through centres.
@@ -167,20 +168,30 @@ TEST(CanvasWidePen, LightsExactlyThePixelsCloserThanHalfTheWidth) {
   };
   std::mt19937 Random(29);
   const auto Coordinate = [&](int Size) { return static_cast<int>(Random() % (Size + 2 * kReach)) - kReach; };
+  const auto Small = [&](int Reach) { return static_cast<int>(Random() % (2 * Reach + 1)) - Reach; };
+  TWideStrokeCache Cache;
   for (int PenWidth : {2, 3, 4, 5, 8, 16, 17, 30}) {
     for (int I = 0; I < 400; ++I) {
       const TPoint A{Coordinate(kWidth), Coordinate(kHeight)};
       // Every fourth segment short, down to a lone point.
-      const TPoint B = I % 4 == 0
-                           ? TPoint{A.X + static_cast<int>(Random() % 5) - 2, A.Y + static_cast<int>(Random() % 5) - 2}
-                           : TPoint{Coordinate(kWidth), Coordinate(kHeight)};
-      TBitmap Bitmap(kWidth, kHeight);
-      DrawWideSegment(Bitmap, A, B, PenWidth, PixelOf(kPen));
-      for (int Y = 0; Y < kHeight; ++Y)
-        for (int X = 0; X < kWidth; ++X)
-          ASSERT_EQ(Bitmap.Row(Y)[X] != 0, Closer(X, Y, A, B, PenWidth))
-              << "width " << PenWidth << ", " << A.X << "," << A.Y << " to " << B.X << "," << B.Y << ", pixel " << X
-              << "," << Y;
+      const TPoint B =
+          I % 4 == 0 ? TPoint{A.X + Small(2), A.Y + Small(2)} : TPoint{Coordinate(kWidth), Coordinate(kHeight)};
+      const int MoveX = Small(kReach), MoveY = Small(kReach);
+      const TPoint MovedA{A.X + MoveX, A.Y + MoveY}, MovedB{B.X + MoveX, B.Y + MoveY};
+      const auto Expect = [&](const TBitmap& Bitmap, TPoint From, TPoint To, const char* How) {
+        for (int Y = 0; Y < kHeight; ++Y)
+          for (int X = 0; X < kWidth; ++X)
+            ASSERT_EQ(Bitmap.Row(Y)[X] != 0, Closer(X, Y, From, To, PenWidth))
+                << How << ", width " << PenWidth << ", " << From.X << "," << From.Y << " to " << To.X << "," << To.Y
+                << ", pixel " << X << "," << Y;
+      };
+      TBitmap Direct(kWidth, kHeight), Traced(kWidth, kHeight), Moved(kWidth, kHeight);
+      DrawWideSegment(Direct, A, B, PenWidth, PixelOf(kPen));
+      DrawWideSegment(Traced, A, B, PenWidth, PixelOf(kPen), Cache);
+      DrawWideSegment(Moved, MovedA, MovedB, PenWidth, PixelOf(kPen), Cache);
+      Expect(Direct, A, B, "drawn");
+      Expect(Traced, A, B, "traced into the cache");
+      Expect(Moved, MovedA, MovedB, "from the cache");
     }
   }
 }
