@@ -169,12 +169,13 @@ VIEWPORTS = ((915, 412, True), (412, 915, True), (1366, 1024, True), (1024, 768,
 LAYOUT = """
 (function () {
   function shown(id) { return document.getElementById(id).getClientRects().length > 0; }
-  if (document.readyState !== 'complete') return null;  // the page is still loading
+  if (document.readyState !== 'complete' || !document.getElementById('stage')) return null;  // still loading
   var stage = document.getElementById('stage').getBoundingClientRect();
   var canvas = document.getElementById('screen');
   return { stage: [stage.left, stage.top, stage.width, stage.height], canvas: [canvas.width, canvas.height],
            keys: shown('keys'), keysHeight: document.getElementById('keys').getBoundingClientRect().height,
-           help: shown('help'), fullscreen: shown('fullscreen'), inFullscreen: !!document.fullscreenElement };
+           help: shown('help'), fullscreen: shown('fullscreen'),
+           inFullscreen: document.fullscreenElement === document.getElementById('stage') };
 })()
 """
 
@@ -195,9 +196,10 @@ def expect_layout(what, found, width, height, whole):
 
 async def check_layout(browser, server, _reference):
     """The stage on the whole viewport of a touch screen, with a fullscreen
-    button that goes once the page is fullscreen, and the keys behind the
-    help control, which a tap opens and another tap closes; on a desktop the
-    keys below the stage, until the page is fullscreen."""
+    button, which shows the stage alone on the whole screen and goes until
+    fullscreen ends, and the keys behind the help control, which a tap opens
+    and another tap closes; on a desktop the keys below the stage, and the
+    stage alone in fullscreen."""
     for width, height, touch in VIEWPORTS:
         what = "%d x %d %s" % (width, height, "with touch" if touch else "without")
         page = await browser.open_page("about:blank", width, height)
@@ -224,16 +226,19 @@ async def check_layout(browser, server, _reference):
                 "document.getElementById('keys').getClientRects().length === 0"))
             await fingers.tap(1, (width - 26, 70))
         else:
-            await page.send("Runtime.evaluate", expression="document.documentElement.requestFullscreen()",
+            await page.send("Runtime.evaluate", expression="document.getElementById('stage').requestFullscreen()",
                             userGesture=True, awaitPromise=True)
-        await page.wait_for("the page fullscreen at " + what, lambda: page.evaluate("!!document.fullscreenElement"))
 
-        async def folded_in_fullscreen():
+        async def stage_fullscreen():
             found = await layout(page)
-            return found["canvas"] == [width, height] and not found["fullscreen"] and found
-        expect_layout(what + " in fullscreen", await page.wait_for(
-            "the whole viewport in fullscreen at " + what, folded_in_fullscreen), width, height, True)
+            return found["inFullscreen"] and found["stage"] == [0, 0, width, height] and found["canvas"] == [
+                width, height] and not found["fullscreen"]
+        await page.wait_for("the stage alone on the whole screen, the fullscreen button gone, at " + what,
+                            stage_fullscreen)
         await page.evaluate("document.exitFullscreen().then(function () { return true; })")
+        if touch:
+            await page.wait_for("the fullscreen button back after fullscreen at " + what,
+                                lambda: page.evaluate("!document.getElementById('fullscreen').hidden"))
 
 
 if __name__ == "__main__":
