@@ -83,6 +83,11 @@ class Browser(driver.Browser):
             created = await self.call("POST", "/session", {"capabilities": capabilities})
             self.session = "/session/" + created["sessionId"]
             await self.command("POST", "/timeouts", {"script": 30000, "pageLoad": 30000})
+            # The browser loads its first page on its own, and on a busy
+            # machine may still be at it when a first script runs there,
+            # whose result is then lost ("Could not parse script result"):
+            # a navigation of the driver's own, which it waits for, goes first.
+            await self.command("POST", "/url", {"url": "about:blank"})
         except BaseException:
             await self.close()
             raise
