@@ -5,9 +5,26 @@
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
 
+namespace {
+
+// The key each touch button holds, in the order of the buttons; a finger
+// beside them holds Enter, the start key.
+constexpr int TouchButtonKeys[TouchButtonCount] = {vkLeft, vkRight, vkUp, vkSpace, vkShift};
+constexpr int TouchStartKey = vkReturn;
+
+}  // namespace
+
 void TKeyState::Read(TPlatform& Platform) {
+  const uint32_t TouchButtons = Platform.TouchButtonsHeld();
+  const bool TouchStart = Platform.IsScreenTouched();
+  const auto Touched = [&](int Key) {
+    if (Key == TouchStartKey && TouchStart) return true;
+    for (int Button = 0; Button < TouchButtonCount; ++Button)
+      if (TouchButtonKeys[Button] == Key && (TouchButtons & (1u << Button))) return true;
+    return false;
+  };
   const auto ReadKey = [&](int Key) {
-    FDown[Key] = Platform.IsKeyDown(Key);
+    FDown[Key] = Platform.IsKeyDown(Key) || Touched(Key);
     if (!FDown[Key]) FHeldBack[Key] = false;
   };
   for (const int Key : GameKeys) ReadKey(Key);

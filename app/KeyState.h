@@ -16,7 +16,8 @@ class TPlatform;
 // only for a press the game saw begin.
 class TKeyState {
 public:
-  // Reads every key of GameKeys and ScreenKeys and every controller.
+  // Reads every key of GameKeys and ScreenKeys, the touch buttons as the
+  // keys they stand for, and every controller.
   // Allocates only when more controllers are there than ever before.
   void Read(TPlatform& Platform);
 

@@ -9,6 +9,7 @@
 
 #include "platform/Gamepad.h"
 #include "platform/SplashWindow.h"
+#include "platform/Touch.h"
 #include "render/Bitmap.h"
 #include "render/Rect.h"
 
@@ -95,10 +96,14 @@ public:
   // shell's to say (app/KeyState.h).
   virtual bool IsKeyDown(int VirtualKey) = 0;
 
-  // Whether a finger rests on a touch screen beside its buttons, the touch
-  // player's start key and the one that continues a paused game; never
-  // where the game is not played by touch. Asking changes nothing.
+  // Whether a finger rests on a touch screen beside its buttons: the touch
+  // player's start, and what continues a paused game; never where the game
+  // is not played by touch. Asking changes nothing.
   virtual bool IsScreenTouched() { return false; }
+
+  // The touch screen's buttons a finger holds, a bit (1 << TTouchButton,
+  // platform/Touch.h) for each; none where the game is not played by touch.
+  virtual uint32_t TouchButtonsHeld() { return 0; }
 
   // The game controllers connected now, as the last event poll left them;
   // none on a backend that does not read controllers.

@@ -66,6 +66,7 @@ public:
   bool IsKeyDown(int VirtualKey) override { return VirtualKey >= 0 && VirtualKey < 256 && FKeys[VirtualKey]; }
   // Untouched unless a test puts a finger down.
   bool IsScreenTouched() override { return FScreenTouched; }
+  uint32_t TouchButtonsHeld() override { return FTouchButtons; }
   std::span<const TGamepadState> Gamepads() override { return FGamepads; }
   // Like a machine without sound: the device refuses to open until a test
   // sets its open result to WaveNoError; then it plays in real time.
@@ -80,6 +81,7 @@ public:
   void SetKey(int VirtualKey, bool Down) { FKeys[static_cast<size_t>(VirtualKey)] = Down; }
   void ReleaseAllKeys() { FKeys.reset(); }
   void SetScreenTouched(bool Touched) { FScreenTouched = Touched; }
+  void SetTouchButtons(uint32_t Held) { FTouchButtons = Held; }
   void SetGamepads(std::vector<TGamepadState> Pads) { FGamepads = std::move(Pads); }
   void SetCounter(int64_t Ticks) { FCounter = Ticks; }
   void AdvanceSeconds(double Seconds) { FCounter += static_cast<int64_t>(Seconds * Frequency); }
@@ -97,6 +99,7 @@ public:
 private:
   std::bitset<256> FKeys;
   bool FScreenTouched = false;
+  uint32_t FTouchButtons = 0;
   std::vector<TGamepadState> FGamepads;
   int64_t FCounter = 0;
   uint64_t FSleptMs = 0;

@@ -25,7 +25,6 @@ void TWebMainWindow::DrawTouchButtons() {
   FTouch.Arrange(Stage.Width, Stage.Height);
   if (!FTouch.Shown()) return;
   std::array<int32_t, 4 * TouchButtonCount> Corners;
-  uint32_t Held = 0;
   for (int Button = 0; Button < TouchButtonCount; ++Button) {
     const TRect& R = FTouch.Buttons()[Button];
     int32_t* Corner = &Corners[4 * static_cast<size_t>(Button)];
@@ -33,7 +32,6 @@ void TWebMainWindow::DrawTouchButtons() {
     Corner[1] = R.Top;
     Corner[2] = R.Right;
     Corner[3] = R.Bottom;
-    if (FTouch.IsHeld(static_cast<TTouchButton>(Button))) Held |= 1u << Button;
   }
-  GravlithsWebTouchButtons(Corners.data(), TouchButtonCount, Held);
+  GravlithsWebTouchButtons(Corners.data(), TouchButtonCount, FTouch.HeldButtons());
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Platform.h"
+#include "platform/shared/TouchControls.h"
 #include "platform/web/RgbaPixels.h"
-#include "platform/web/TouchControls.h"
 
 // The game's window in a page: the canvas, which fills the page's stage.
 // The stage's size is the client size, in device pixels, so the picture

@@ -5,7 +5,7 @@
 
 #include "platform/Platform.h"
 #include "platform/shared/EventQueue.h"
-#include "platform/web/TouchControls.h"
+#include "platform/shared/TouchControls.h"
 #include "platform/web/WebGamepads.h"
 #include "platform/web/WebKeys.h"
 #include "platform/web/WebWaveDevice.h"
@@ -14,7 +14,7 @@
 // event returns at once, sleeping does nothing (the wait for the next
 // animation frame gives the processor up instead), and the program runs one
 // step per animation frame. Keys and clicks come from the page's events,
-// and the fingers on a touch screen are held as keys and tap as clicks;
+// and the fingers on a touch screen hold its buttons and tap as clicks;
 // keys and fingers are released when the page loses the focus or is hidden.
 // Game controllers are read as the page finds them at each frame.
 class TWebPlatform : public TPlatform {
@@ -31,8 +31,9 @@ public:
   bool WaitEvent(TEvent& Event, uint32_t TimeoutMs) override;
   // A page has no folder of its own to read files from.
   std::string ExecutableFolder() override { return {}; }
-  bool IsKeyDown(int VirtualKey) override { return FKeys.IsDown(VirtualKey) || FTouch.IsDown(VirtualKey); }
+  bool IsKeyDown(int VirtualKey) override { return FKeys.IsDown(VirtualKey); }
   bool IsScreenTouched() override { return FTouch.StartHeld(); }
+  uint32_t TouchButtonsHeld() override { return FTouch.HeldButtons(); }
   std::span<const TGamepadState> Gamepads() override { return FGamepads.Read(); }
   TWaveDevice& WaveDevice() override { return FWaveDevice.Queue(); }
   bool DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) override;

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/GamepadKeys.h"
+#include "platform/shared/TouchControls.h"
 #include "platform/web/StandardPad.h"
-#include "platform/web/TouchControls.h"
 #include "platform/web/WebKeys.h"
 
 namespace {
@@ -120,7 +120,8 @@ void Blur(TWebInput& Input, const TFields&) {
   Input.Keys.ReleaseAll();
   Input.Touch.LiftAll();
   for (int Key = 0; Key < 256; ++Key)
-    if (Input.Keys.IsDown(Key) || Input.Touch.IsDown(Key)) std::abort();
+    if (Input.Keys.IsDown(Key)) std::abort();
+  if (Input.Touch.HeldButtons() != 0 || Input.Touch.StartHeld()) std::abort();
 }
 
 struct TEventKind {

@@ -87,6 +87,31 @@ TEST_F(Form1Test, EachKeyOfTheTableSetsItsFlag) {
   EXPECT_TRUE(Form->FWorld.FKeyRight);
 }
 
+// Each touch button holds its key's flag; a finger beside them holds the
+// start key, Enter, and starts a game.
+TEST_F(Form1Test, EachTouchButtonSetsItsKeysFlag) {
+  const struct {
+    TTouchButton Button;
+    bool TWorld::*Flag;
+  } Cases[] = {
+      {tbTurnLeft, &TWorld::FKeyLeft}, {tbTurnRight, &TWorld::FKeyRight},  {tbThrust, &TWorld::FKeyUp},
+      {tbFire, &TWorld::FKeyFire},     {tbHyperspace, &TWorld::FKeyHyper},
+  };
+  Create();
+  Form->FWorld.FFireLock = true;  // no game starts from the fire button here
+  for (const auto& Case : Cases) {
+    Platform.SetTouchButtons(1u << Case.Button);
+    Form->PollInput();
+    for (const auto& Other : Cases)
+      EXPECT_EQ(Form->FWorld.*Other.Flag, Other.Flag == Case.Flag) << "button " << Case.Button;
+  }
+  Platform.SetTouchButtons(0);
+  Form->FWorld.FFireLock = false;
+  Platform.SetScreenTouched(true);
+  Form->PollInput();
+  EXPECT_EQ(Form->FWorld.Mode(), TMode::Playing);
+}
+
 // The controllers add to the keys: a flag is set by either, and a pad's Start
 // or A starts a game on the same terms as Enter and Space.
 TEST_F(Form1Test, ControllersAddToTheKeysAndStartUnderTheSameLock) {

@@ -1,10 +1,10 @@
 #pragma once
 #include <array>
 
-#include "render/Rect.h"
+#include <cstdint>
 
-// The buttons a touch screen plays with, in the order they are drawn.
-enum TTouchButton : int { tbTurnLeft, tbTurnRight, tbThrust, tbFire, tbHyperspace, TouchButtonCount };
+#include "platform/Touch.h"
+#include "render/Rect.h"
 
 using TTouchButtonRects = std::array<TRect, TouchButtonCount>;
 
@@ -20,11 +20,11 @@ TTouchButtonRects TouchButtonLayout(int Width, int Height);
 // range of an int; 0 where the product is no number.
 int StagePixel(double PagePixel, double Scale);
 
-// The fingers on a touch screen as the keys they hold, for the game to poll
-// like a keyboard's: a finger that lands on a button holds that button's key
-// (Left, Right, Up, Space, Shift) for as long as it stays on a button, the
-// key of whichever button it has slid onto; a finger that lands beside the
-// buttons holds Enter, the start key, until it is lifted. Coordinates are
+// The fingers on a touch screen as the buttons they hold, for the game to
+// poll like a keyboard: a finger that lands on a button holds that button for
+// as long as it stays on a button, whichever button it has slid onto; a
+// finger that lands beside the buttons holds the start, until it is lifted.
+// Which key each one is, is the shell's to say (app/KeyState.cpp). Coordinates are
 // device pixels of the stage; fingers are told apart by the browser's ids.
 class TTouchControls {
 public:
@@ -41,9 +41,10 @@ public:
   bool Lift(int Finger);
   void LiftAll() { FFingers = {}; }
 
-  bool IsDown(int VirtualKey) const;
   bool IsHeld(TTouchButton Button) const;
-  // Whether a finger that landed beside the buttons is down: Enter's.
+  // The buttons held, a bit (1 << TTouchButton) for each.
+  uint32_t HeldButtons() const;
+  // Whether a finger that landed beside the buttons is down.
   bool StartHeld() const;
 
   // Shown once the screen has been touched, hidden once a key is pressed.

@@ -2,14 +2,14 @@
 
 #include <limits>
 
-#include "platform/VirtualKeys.h"
-#include "platform/web/TouchControls.h"
+#include "platform/shared/TouchControls.h"
 #include "render/Presentation.h"
 
 namespace {
 
-constexpr int ButtonKeys[TouchButtonCount] = {vkLeft, vkRight, vkUp, vkSpace, vkShift};
-constexpr int EveryKey[] = {vkLeft, vkRight, vkUp, vkSpace, vkShift, vkReturn};
+// What the fingers hold, as bits: one for each button, and the start's.
+constexpr unsigned Bit(TTouchButton Button) { return 1u << Button; }
+constexpr unsigned Start = 1u << TouchButtonCount;
 
 bool Inside(const TRect& Inner, const TRect& Outer) {
   return Inner.Left >= Outer.Left && Inner.Top >= Outer.Top && Inner.Right <= Outer.Right &&
@@ -46,7 +46,9 @@ TEST(TouchControlsTest, ButtonsLieInTheStageApartAndWhereTheMarginsAllow) {
       EXPECT_EQ(B.Right - B.Left, Case.Size);
       EXPECT_EQ(B.Bottom - B.Top, Case.Size);
       EXPECT_TRUE(Inside(B, Stage));
-      if (Case.InMargins) EXPECT_FALSE(Overlap(B, Picture));
+      if (Case.InMargins) {
+        EXPECT_FALSE(Overlap(B, Picture));
+      }
       for (int J = I + 1; J < TouchButtonCount; ++J) EXPECT_FALSE(Overlap(B, Buttons[J])) << J;
     }
     EXPECT_LT(Buttons[tbTurnRight].Right, Case.Width / 2);
@@ -93,89 +95,79 @@ protected:
   int Y(TTouchButton Button) const { return (Touch.Buttons()[Button].Top + Touch.Buttons()[Button].Bottom) / 2; }
   void Press(int Finger, TTouchButton Button) { Touch.Press(Finger, X(Button), Y(Button)); }
 
-  // The keys held, as a bit for each of EveryKey.
-  unsigned KeysDown() const {
-    unsigned Down = 0;
-    for (size_t I = 0; I < std::size(EveryKey); ++I) Down |= Touch.IsDown(EveryKey[I]) ? 1u << I : 0;
-    return Down;
-  }
-  static unsigned Bit(int Key) {
-    for (size_t I = 0; I < std::size(EveryKey); ++I)
-      if (EveryKey[I] == Key) return 1u << I;
-    return 0;
-  }
+  unsigned Held() const { return Touch.HeldButtons() | (Touch.StartHeld() ? Start : 0); }
 
   TTouchControls Touch;
 };
 
-TEST_F(TouchFixture, EachButtonHoldsItsKeyAndNothingElse) {
+TEST_F(TouchFixture, EachButtonIsHeldAloneByItsFinger) {
   for (int Button = 0; Button < TouchButtonCount; ++Button) {
     Press(7, static_cast<TTouchButton>(Button));
-    EXPECT_EQ(KeysDown(), Bit(ButtonKeys[Button])) << Button;
+    EXPECT_EQ(Held(), Bit(static_cast<TTouchButton>(Button))) << Button;
     EXPECT_TRUE(Touch.IsHeld(static_cast<TTouchButton>(Button)));
     EXPECT_FALSE(Touch.StartHeld());
     EXPECT_TRUE(Touch.Lift(7));
-    EXPECT_EQ(KeysDown(), 0u);
+    EXPECT_EQ(Held(), 0u);
   }
 }
 
-TEST_F(TouchFixture, AFingerBesideTheButtonsHoldsTheStartKeyEvenOnceItSlidesOntoOne) {
+TEST_F(TouchFixture, AFingerBesideTheButtonsHoldsTheStartEvenOnceItSlidesOntoOne) {
   Touch.Press(1, 800, 384);
-  EXPECT_EQ(KeysDown(), Bit(vkReturn));
+  EXPECT_EQ(Held(), Start);
   Touch.Move(1, X(tbFire), Y(tbFire));
-  EXPECT_EQ(KeysDown(), Bit(vkReturn));
+  EXPECT_EQ(Held(), Start);
   EXPECT_TRUE(Touch.StartHeld());
   EXPECT_FALSE(Touch.IsHeld(tbFire));
   EXPECT_TRUE(Touch.Lift(1));
-  EXPECT_EQ(KeysDown(), 0u);
+  EXPECT_EQ(Held(), 0u);
   EXPECT_FALSE(Touch.StartHeld());
 }
 
-TEST_F(TouchFixture, SeveralFingersHoldTheirKeysTogether) {
+TEST_F(TouchFixture, SeveralFingersHoldTheirButtonsTogether) {
   Press(1, tbTurnLeft);
   Press(2, tbFire);
   Press(3, tbThrust);
-  EXPECT_EQ(KeysDown(), Bit(vkLeft) | Bit(vkSpace) | Bit(vkUp));
+  EXPECT_EQ(Held(), Bit(tbTurnLeft) | Bit(tbFire) | Bit(tbThrust));
   EXPECT_TRUE(Touch.Lift(2));
-  EXPECT_EQ(KeysDown(), Bit(vkLeft) | Bit(vkUp));
+  EXPECT_EQ(Held(), Bit(tbTurnLeft) | Bit(tbThrust));
   Press(2, tbFire);  // fire again while turning
-  EXPECT_EQ(KeysDown(), Bit(vkLeft) | Bit(vkSpace) | Bit(vkUp));
+  EXPECT_EQ(Held(), Bit(tbTurnLeft) | Bit(tbFire) | Bit(tbThrust));
 }
 
 TEST_F(TouchFixture, AFingerSlidingBetweenButtonsHoldsTheOneItIsOn) {
   Press(1, tbTurnLeft);
   // Halfway between the two turning buttons, then on the right one.
   Touch.Move(1, (Touch.Buttons()[tbTurnLeft].Right + Touch.Buttons()[tbTurnRight].Left) / 2, Y(tbTurnLeft));
-  EXPECT_NE(KeysDown(), 0u);
+  EXPECT_NE(Held(), 0u);
   Touch.Move(1, X(tbTurnRight), Y(tbTurnRight));
-  EXPECT_EQ(KeysDown(), Bit(vkRight));
+  EXPECT_EQ(Held(), Bit(tbTurnRight));
   Touch.Move(1, 800, 384);  // off the buttons
-  EXPECT_EQ(KeysDown(), 0u);
+  EXPECT_EQ(Held(), 0u);
   Touch.Move(1, X(tbTurnLeft), Y(tbTurnLeft));
-  EXPECT_EQ(KeysDown(), Bit(vkLeft));
+  EXPECT_EQ(Held(), Bit(tbTurnLeft));
 }
 
 TEST_F(TouchFixture, UnseenFingersChangeNothing) {
   EXPECT_FALSE(Touch.Lift(4));
   Touch.Move(4, X(tbFire), Y(tbFire));
-  EXPECT_EQ(KeysDown(), 0u);
+  EXPECT_EQ(Held(), 0u);
   // Ten fingers beside the buttons fill every place; the eleventh, on fire,
   // goes unseen, and so does its lifting.
   for (int Finger = 0; Finger < 10; ++Finger) Touch.Press(Finger, 800, 100 + Finger);
   Press(10, tbFire);
-  EXPECT_EQ(KeysDown(), Bit(vkReturn));
+  EXPECT_EQ(Held(), Start);
   EXPECT_FALSE(Touch.Lift(10));
   Touch.LiftAll();
-  EXPECT_EQ(KeysDown(), 0u);
+  EXPECT_EQ(Held(), 0u);
   EXPECT_FALSE(Touch.Lift(0));
 }
 
 TEST_F(TouchFixture, AFingerPressedTwiceStaysOneFinger) {
   Press(1, tbHyperspace);
   Press(1, tbFire);
-  EXPECT_EQ(KeysDown(), Bit(vkShift));
+  EXPECT_EQ(Held(), Bit(tbHyperspace));
   EXPECT_TRUE(Touch.Lift(1));
-  EXPECT_EQ(KeysDown(), 0u);
+  EXPECT_EQ(Held(), 0u);
 }
 
 }  // namespace

@@ -1,18 +1,13 @@
-#include "platform/web/TouchControls.h"
+#include "platform/shared/TouchControls.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "platform/VirtualKeys.h"
 #include "render/Presentation.h"
 
 namespace {
-
-// Each button's key, in the order of the buttons.
-constexpr int ButtonKeys[TouchButtonCount] = {vkLeft, vkRight, vkUp, vkSpace, vkShift};
-constexpr int StartKey = vkReturn;
 
 constexpr int ButtonsAcrossShortSide = 5;
 constexpr int FewestAcrossShortSide = 6;  // the smallest buttons, where that keeps them in the margins
@@ -107,9 +102,9 @@ bool TTouchControls::StartHeld() const {
                      [](const TFinger& F) { return F.Down && F.Holds == StartFinger; });
 }
 
-bool TTouchControls::IsDown(int VirtualKey) const {
-  if (VirtualKey == StartKey) return StartHeld();
+uint32_t TTouchControls::HeldButtons() const {
+  uint32_t Held = 0;
   for (int Button = 0; Button < TouchButtonCount; ++Button)
-    if (ButtonKeys[Button] == VirtualKey && IsHeld(static_cast<TTouchButton>(Button))) return true;
-  return false;
+    if (IsHeld(static_cast<TTouchButton>(Button))) Held |= 1u << Button;
+  return Held;
 }
