@@ -194,24 +194,41 @@ def expect_layout(what, found, width, height, whole):
         raise Failure("%s: the layout is %s, not %s" % (what, got, wanted))
 
 
+async def open_viewport(browser, server, width, height, touch, what, before_load=""):
+    """The game's page on a viewport of width x height, mobile with a touch
+    screen or not; the page and its layout once the canvas has the stage's
+    size."""
+    page = await browser.open_page("about:blank", width, height, before_load)
+    await page.send("Emulation.setTouchEmulationEnabled", enabled=touch, maxTouchPoints=5 if touch else 1)
+    await page.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
+                    mobile=touch)
+    await page.navigate(server.url)
+
+    async def drawn():
+        found = await layout(page)
+        return found and found["canvas"] == found["stage"][2:] and found
+    return page, await page.wait_for("a canvas the size of the stage at " + what, drawn)
+
+
+# A browser that cannot show the page fullscreen, as in a frame that does
+# not allow it.
+NO_FULLSCREEN = """
+['fullscreenEnabled', 'webkitFullscreenEnabled'].forEach(function (name) {
+  Object.defineProperty(Document.prototype, name, { get: function () { return false; } });
+});
+"""
+
+
 async def check_layout(browser, server, _reference):
     """The stage on the whole viewport of a touch screen, with a fullscreen
     button, which shows the stage alone on the whole screen and goes until
     fullscreen ends, and the keys behind the help control, which a tap opens
-    and another tap closes; on a desktop the keys below the stage, and the
-    stage alone in fullscreen."""
+    and another tap closes; no fullscreen button where the page cannot be
+    shown fullscreen; on a desktop the keys below the stage, and the stage
+    alone in fullscreen."""
     for width, height, touch in VIEWPORTS:
         what = "%d x %d %s" % (width, height, "with touch" if touch else "without")
-        page = await browser.open_page("about:blank", width, height)
-        await page.send("Emulation.setTouchEmulationEnabled", enabled=touch, maxTouchPoints=5 if touch else 1)
-        await page.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
-                        mobile=touch)
-        await page.navigate(server.url)
-
-        async def drawn():
-            found = await layout(page)
-            return found and found["canvas"] == found["stage"][2:] and found
-        found = await page.wait_for("a canvas the size of the stage at " + what, drawn)
+        page, found = await open_viewport(browser, server, width, height, touch, what)
         expect_layout(what, found, width, height, touch)
         if found["fullscreen"] != touch:
             raise Failure("%s: the fullscreen button is %s" % (what, "shown" if found["fullscreen"] else "missing"))
@@ -239,6 +256,12 @@ async def check_layout(browser, server, _reference):
         if touch:
             await page.wait_for("the fullscreen button back after fullscreen at " + what,
                                 lambda: page.evaluate("!document.getElementById('fullscreen').hidden"))
+
+    what = "915 x 412 with touch, without fullscreen"
+    _, found = await open_viewport(browser, server, 915, 412, True, what, NO_FULLSCREEN)
+    expect_layout(what, found, 915, 412, True)
+    if found["fullscreen"]:
+        raise Failure("%s: the fullscreen button is shown" % what)
 
 
 if __name__ == "__main__":

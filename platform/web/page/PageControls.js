@@ -29,10 +29,16 @@ GravlithsPage.guard('the page controls', null, function () {
   function arrange() {
     fullscreen.hidden = !touchScreen.matches || !!(document.fullscreenElement || document.webkitFullscreenElement);
   }
-  fullscreen.addEventListener('click', guarded('fullscreen', function () {
+  // A request the browser turns down leaves the button; one that throws, which
+  // will throw again, takes it away.
+  fullscreen.addEventListener('click', function () {
     fullscreen.blur();
-    GravlithsPage.settle(requestFullscreen.call(stage, { navigationUI: 'hide' }));
-  }));
+    var asked = GravlithsPage.guard('fullscreen', false, function () {
+      GravlithsPage.settle(requestFullscreen.call(stage, { navigationUI: 'hide' }));
+      return true;
+    });
+    if (!asked) fullscreen.hidden = true;
+  });
   var rearrange = guarded('fullscreen', arrange);
   document.addEventListener('fullscreenchange', rearrange);
   document.addEventListener('webkitfullscreenchange', rearrange);
