@@ -53,7 +53,7 @@ measure() {
   [[ -s $log ]] || { echo "vsync.sh: the present counter wrote nothing" >&2; exit 1; }
   awk -v from="$start_ns" -v to="$end_ns" -v ticks=$((end_ticks - start_ticks)) '
     $1 >= from && $1 < to { n++ }
-    END { printf "%d %d %d\n", n, ticks, to - from }' "$log"
+    END { printf "%d %d %.0f\n", n, ticks, to - from }' "$log"
 }
 
 game_presents=0 game_ticks=0 game_ns=0 floor_presents=0 floor_ticks=0 floor_ns=0
