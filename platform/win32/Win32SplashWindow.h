@@ -27,8 +27,9 @@ public:
   void Paint() override;
 
   HWND Handle() const { return FWindow; }
-  // The composed client area, for tests; X8R8G8B8 rows from the top.
-  const uint32_t* Pixels() const { return FBits; }
+  // Copies the composed client area to Target at its origin: to the window
+  // when it is painted.
+  void Transfer(HDC Target);
 
   static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam);
 
@@ -38,7 +39,6 @@ private:
   // Like a transparent label: the text centred in its box from the top,
   // clipped to the box, the picture showing between the letters.
   void DrawLabel(const TSplashLabel& Label) override;
-  void Transfer(HDC Target);
 
   TWin32Platform& FPlatform;
   HWND FWindow = nullptr;

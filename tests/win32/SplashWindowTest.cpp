@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "app/PictureLimits.h"
 #include "platform/win32/Win32Platform.h"
@@ -25,6 +26,35 @@ TSplashLabel TitleLabel(const char* FontName) {
   return Label;
 }
 
+// What the splash copies to its window when it is painted, read back from a
+// device context of the client area's size: X8R8G8B8 rows from the top,
+// empty when it could not be read.
+std::vector<uint32_t> Shown(TWin32SplashWindow& Splash) {
+  std::vector<uint32_t> Pixels;
+  BITMAPINFO Info{};
+  Info.bmiHeader.biSize = sizeof(Info.bmiHeader);
+  Info.bmiHeader.biWidth = Width;
+  Info.bmiHeader.biHeight = -Height;  // top-down
+  Info.bmiHeader.biPlanes = 1;
+  Info.bmiHeader.biBitCount = 32;
+  Info.bmiHeader.biCompression = BI_RGB;
+  void* Bits = nullptr;
+  const HDC Target = CreateCompatibleDC(nullptr);
+  const HBITMAP Surface = Target ? CreateDIBSection(Target, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0) : nullptr;
+  if (Surface) {
+    const HGDIOBJ Previous = SelectObject(Target, Surface);
+    Splash.Transfer(Target);
+    GdiFlush();
+    const auto* Words = static_cast<const uint32_t*>(Bits);
+    Pixels.assign(Words, Words + size_t{Width} * Height);
+    for (uint32_t& Pixel : Pixels) Pixel &= 0xFFFFFFu;
+    SelectObject(Target, Previous);
+    DeleteObject(Surface);
+  }
+  if (Target) DeleteDC(Target);
+  return Pixels;
+}
+
 }  // namespace
 
 // The title line over a grey picture, in the face asked for and in one that
@@ -39,14 +69,15 @@ TEST(Win32SplashWindow, DrawsTheTitleLineOverThePictureCentredInItsBox) {
     SCOPED_TRACE(Face);
     TWin32Platform Platform;  // classes not registered: the window is never made
     TWin32SplashWindow Splash(Platform, "Gravliths", Width, Height);
-    ASSERT_NE(Splash.Pixels(), nullptr);
     Splash.SetPicture(Picture);
     const TSplashLabel Label = TitleLabel(Face);
     Splash.SetLabel(Label);
+    const std::vector<uint32_t> Pixels = Shown(Splash);
+    ASSERT_EQ(Pixels.size(), size_t{Width} * Height);
     int Left = Width, Right = -1, Top = Height, Bottom = -1, FullColour = 0;
     for (int Y = 0; Y < Height; ++Y)
       for (int X = 0; X < Width; ++X) {
-        const uint32_t Pixel = Splash.Pixels()[Y * Width + X] & 0xFFFFFFu;
+        const uint32_t Pixel = Pixels[Y * Width + X];
         if (Pixel == PixelOf(Grey)) continue;
         Left = std::min(Left, X), Right = std::max(Right, X), Top = std::min(Top, Y), Bottom = std::max(Bottom, Y);
         FullColour += Pixel == PixelOf(Label.Color);
@@ -70,13 +101,16 @@ TEST(Win32SplashWindow, FitsThePictureKeepingItsShape) {
   TBitmap Wide(1920, 540);  // twice as wide as high: 960 x 270 in the splash
   std::fill(Wide.Pixels.begin(), Wide.Pixels.end(), PixelOf(Grey));
   Splash.SetPicture(Wide);
-  const auto At = [&](int X, int Y) { return Splash.Pixels()[Y * Width + X] & 0xFFFFFFu; };
+  const std::vector<uint32_t> Pixels = Shown(Splash);
+  ASSERT_EQ(Pixels.size(), size_t{Width} * Height);
+  const auto At = [&](int X, int Y) { return Pixels[Y * Width + X]; };
   for (const auto& [X, Y, Lit] : {std::tuple{480, 134, false}, std::tuple{480, 135, true}, std::tuple{0, 270, true},
                                   std::tuple{959, 404, true}, std::tuple{480, 405, false}})
     EXPECT_EQ(At(X, Y), Lit ? PixelOf(Grey) : 0u) << X << "," << Y;
   Splash.SetPicture(TBitmap{});
-  EXPECT_TRUE(std::all_of(Splash.Pixels(), Splash.Pixels() + Width * Height,
-                          [](uint32_t Pixel) { return (Pixel & 0xFFFFFFu) == 0; }));
+  const std::vector<uint32_t> Black = Shown(Splash);
+  ASSERT_EQ(Black.size(), size_t{Width} * Height);
+  EXPECT_TRUE(std::all_of(Black.begin(), Black.end(), [](uint32_t Pixel) { return Pixel == 0; }));
 }
 
 // Every picture of the fuzz corpus as the splash takes it: within the limits
@@ -99,12 +133,14 @@ TEST(Win32SplashWindow, ShowsEveryCorpusPictureOrStaysBlackWithItsTitle) {
       continue;
     }
     EXPECT_TRUE(Picture.Pixels.empty());
+    const std::vector<uint32_t> Pixels = Shown(Splash);
+    ASSERT_EQ(Pixels.size(), size_t{Width} * Height);
     int TitlePixels = 0, LitElsewhere = 0;
     for (int Y = 0; Y < Height; ++Y)
       for (int X = 0; X < Width; ++X) {
         const bool InBox =
             X >= Label.Bounds.Left && X < Label.Bounds.Right && Y >= Label.Bounds.Top && Y < Label.Bounds.Bottom;
-        const bool Lit = (Splash.Pixels()[Y * Width + X] & 0xFFFFFFu) != 0;
+        const bool Lit = Pixels[Y * Width + X] != 0;
         (InBox ? TitlePixels : LitElsewhere) += Lit;
       }
     EXPECT_GT(TitlePixels, 100);
