@@ -55,9 +55,16 @@ void DrawEllipseRaster(TBitmap& Target, int Left, int Top, int Right, int Bottom
 
   const int64_t RowFirst = std::max<int64_t>(0, CeilDiv(Cy2 - 1 - Outer.B2, 2));
   const int64_t RowLast = std::min<int64_t>(Target.Height - 1, FloorDiv(Cy2 - 1 + Outer.B2, 2));
+  // A brush of the pen's colour (a disc) fills the ring's whole span: the
+  // hole lies inside it.
+  const bool Solid = BrushPixel && *BrushPixel == PenPixel;
   for (int64_t Y = RowFirst; Y <= RowLast; ++Y) {
     const TSpan Ring = Outer.Row(Y);
     if (Ring.Empty()) continue;
+    if (Solid) {
+      FillRowSpan(Target, Y, Ring.First, Ring.Last, PenPixel);
+      continue;
+    }
     // The inside of the ring: pixels of the inner ellipse whose four
     // neighbours also belong to it.
     TSpan Hole = Inner.Row(Y);

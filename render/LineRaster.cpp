@@ -224,23 +224,28 @@ void DrawThinLine(TBitmap& Target, TPoint From, TPoint To, uint32_t Pixel) {
   const int64_t LimitB = XMajor ? Target.Height : Target.Width;
   const int64_t C = Sb > 0 ? N - 1 : N;  // ties toward the smaller coordinate
 
-  // Steps whose major coordinate is inside.
-  int64_t First = Sa > 0 ? std::max<int64_t>(0, -A0) : std::max<int64_t>(0, A0 - (LimitA - 1));
-  int64_t Last = Sa > 0 ? std::min(N - 1, LimitA - 1 - A0) : std::min(N - 1, A0);
-  // Steps whose minor offset k lies in [KLo, KHi], i.e. inside.
-  const int64_t KLo = Sb > 0 ? -B0 : B0 - (LimitB - 1);
-  const int64_t KHi = Sb > 0 ? LimitB - 1 - B0 : B0;
-  if (M == 0) {
-    if (KLo > 0 || KHi < 0) return;
-  } else {
-    First = std::max(First, CeilDiv(2 * N * KLo - C, 2 * M));
-    Last = std::min(Last, FloorDiv(2 * N * (KHi + 1) - C - 1, 2 * M));
+  // A line between two points of the bitmap lies inside it: every step, and
+  // the first with k(0) = 0, as 0 <= C < 2N.
+  const auto InBitmap = [&](int64_t X, int64_t Y) { return X >= 0 && Y >= 0 && X < Target.Width && Y < Target.Height; };
+  int64_t First = 0, Last = N - 1, K = 0, Remainder = C;
+  if (!InBitmap(S.X0, S.Y0) || !InBitmap(S.X1, S.Y1)) {
+    // Steps whose major coordinate is inside.
+    First = Sa > 0 ? std::max<int64_t>(0, -A0) : std::max<int64_t>(0, A0 - (LimitA - 1));
+    Last = Sa > 0 ? std::min(N - 1, LimitA - 1 - A0) : std::min(N - 1, A0);
+    // Steps whose minor offset k lies in [KLo, KHi], i.e. inside.
+    const int64_t KLo = Sb > 0 ? -B0 : B0 - (LimitB - 1);
+    const int64_t KHi = Sb > 0 ? LimitB - 1 - B0 : B0;
+    if (M == 0) {
+      if (KLo > 0 || KHi < 0) return;
+    } else {
+      First = std::max(First, CeilDiv(2 * N * KLo - C, 2 * M));
+      Last = std::min(Last, FloorDiv(2 * N * (KHi + 1) - C - 1, 2 * M));
+    }
+    if (First > Last) return;
+    const int64_t Numerator = 2 * First * M + C;
+    K = FloorDiv(Numerator, 2 * N);
+    Remainder = Numerator - K * 2 * N;
   }
-  if (First > Last) return;
-
-  const int64_t Numerator = 2 * First * M + C;
-  const int64_t K = FloorDiv(Numerator, 2 * N);
-  int64_t Remainder = Numerator - K * 2 * N;
   const int64_t A = A0 + Sa * First, B = B0 + Sb * K;
   const ptrdiff_t Stride = Target.Width;
   uint32_t* P = XMajor ? Target.Row(static_cast<int>(B)) + A : Target.Row(static_cast<int>(A)) + B;
