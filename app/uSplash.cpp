@@ -1,6 +1,5 @@
 #include "app/uSplash.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -15,11 +14,6 @@ namespace {
 
 constexpr TColor TitleColor = 0x00FFF55A;
 constexpr int TitleInset = 20;  // between the title line and each side
-
-// How long the splash waits at most for the key that dismissed it to be let
-// go, and how often it looks.
-constexpr uint32_t MaxKeyReleaseWaitMs = 1000;
-constexpr uint32_t KeyReleasePollMs = 10;
 
 }  // namespace
 
@@ -37,7 +31,7 @@ std::unique_ptr<TSplashForm> TSplashForm::CreateSplash(TPlatform& Platform, std:
 
 TSplashForm::TSplashForm(TPlatform& Platform, std::string_view AGameTitle, std::string_view AVersion,
                          uint32_t ADurationMs)
-    : FPlatform(Platform), FTimer(Platform), FReleaseWait(Platform) {
+    : FPlatform(Platform), FTimer(Platform) {
   // The platform's splash window has no border, stays on top, is centred and
   // black, and has the client size; its clicks and keys come to HandleEvent.
   FWindow = FPlatform.CreateSplashWindow(AGameTitle, ClientWidth, ClientHeight);
@@ -94,29 +88,14 @@ bool TSplashForm::BeginModal() {
 
 bool TSplashForm::ModalStep() {
   TEvent Event;
-  if (FModalResult == mrNone) {
-    const bool Came = FPlatform.WaitEvent(Event, FTimer.MillisecondsLeft());
-    if (FPicturePending && !FPlatform.DecodingPicture()) {
-      LoadPicture();
-      FWindow->Paint();
-    }
-    if (Came) {
-      HandleEvent(Event);
-      if (FModalResult != mrNone && Event.Kind == TEvent::KeyDown) FDismissingKey = Event.Key;
-    }
-    FTimer.Check();
-    if (FModalResult == mrNone) return true;
-    FReleaseWait.Interval = MaxKeyReleaseWaitMs;
-    FReleaseWait.SetEnabled(true);
-  } else if (FPlatform.WaitEvent(Event, std::min(KeyReleasePollMs, FReleaseWait.MillisecondsLeft()))) {
-    HandleEvent(Event);
+  const bool Came = FPlatform.WaitEvent(Event, FTimer.MillisecondsLeft());
+  if (FPicturePending && !FPlatform.DecodingPicture()) {
+    LoadPicture();
+    FWindow->Paint();
   }
-  // The game reads held keys: an Esc still held would close it at once, a
-  // Space or Enter start a game. So the splash stays, painted as it is
-  // uncovered, until that key is up, but no longer than a release that might
-  // never be seen is worth waiting for.
-  return FDismissingKey != 0 && FModalResult == mrOk && FPlatform.IsKeyDown(FDismissingKey) &&
-         FReleaseWait.MillisecondsLeft() > 0;
+  if (Came) HandleEvent(Event);
+  FTimer.Check();
+  return FModalResult == mrNone;
 }
 
 void TSplashForm::HandleEvent(const TEvent& Event) {

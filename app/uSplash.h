@@ -33,9 +33,10 @@ public:
   // The modal display as steps, for a loop that must not wait: BeginModal
   // shows the form (false when there is nothing to show) and each ModalStep
   // handles what came, waiting at most as long as the platform waits for an
-  // event. False once the splash is dismissed and the key that did it, if
-  // any, is let go (a second at most). A request to end the program ends the
-  // splash with mrCancel, which ends the program (app/Program.cpp).
+  // event. False once the splash is dismissed; a key that dismissed it and
+  // is still held as the game window comes is the shell's to hold back
+  // (app/KeyState.h). A request to end the program ends the splash with
+  // mrCancel, which ends the program (app/Program.cpp).
   bool BeginModal();
   bool ModalStep();
 
@@ -59,7 +60,5 @@ private:
   TSplashLabel FLblTitle;
   TTimer FTimer;
   TModalResult FModalResult = mrNone;
-  int FDismissingKey = 0;        // the key that dismissed the splash
-  TTimer FReleaseWait;           // how long the splash still waits for its release
   bool FPicturePending = false;  // the platform is still decoding the picture
 };

@@ -102,6 +102,7 @@ std::unique_ptr<TMainWindow> TSdlPlatform::CreateMainWindow() {
     SDL_DestroyWindow(Window);
     return nullptr;
   }
+  FHeldKeys.Take(Window);
   return std::make_unique<TSdlMainWindow>(Window, Renderer);
 }
 
@@ -121,6 +122,8 @@ bool TSdlPlatform::PollEvent(TEvent& Event) {
   SDL_Event E;
   while (SDL_PollEvent(&E))
     if (Take(E, Event)) return true;
+  // Once a frame, as the program reads its queue dry.
+  FHeldKeys.Refresh();
   return false;
 }
 
@@ -156,7 +159,7 @@ std::string TSdlPlatform::ExecutableFolder() {
   return Result;
 }
 
-bool TSdlPlatform::IsKeyDown(int VirtualKey) { return SdlIsVirtualKeyDown(VirtualKey); }
+bool TSdlPlatform::IsKeyDown(int VirtualKey) { return SdlIsVirtualKeyDown(VirtualKey) || FHeldKeys.IsDown(VirtualKey); }
 
 bool TSdlPlatform::DecodePicture(std::span<const uint8_t> Encoded, TBitmap& Picture) {
   return DecodePng(Encoded, Picture);

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/sdl/SdlGamepads.h"
 #include "platform/sdl/SdlWaveDevice.h"
+#include "platform/sdl/X11HeldKeys.h"
 
 // The real platform, on SDL2.
 class TSdlPlatform : public TPlatform {
@@ -39,4 +40,5 @@ private:
   bool FGraphicsLoaded = false;  // by the splash, ahead of the main window
   TSdlWaveDevice FWaveDevice;
   TSdlGamepads FGamepads;
+  TX11HeldKeys FHeldKeys;
 };

@@ -2,9 +2,8 @@
 # The splash screen: centred at 960 x 540, always on top, showing the title
 # picture and the title line; it goes by itself after about 3 s and the game
 # window follows; Space, Esc and a left click (on the button's release) end
-# it at once, other keys and buttons do not; Esc on the splash, held down
-# past the keyboard's repeat delay, does not end the game, and a key held
-# for good keeps the splash no more than about a second.
+# it at once, other keys and buttons do not, and a key that ended it does
+# nothing in the game while it is still held.
 source "$(dirname "$0")/lib.sh"
 PICTURE="$(dirname "$0")/../../resources/splash.png"
 start_x 1920x1080
@@ -97,29 +96,37 @@ for CASE in space Escape click a right-click; do
   fi
 done
 
-# Esc held down past the keyboard's repeat delay (660 ms): the splash waits
-# for its release, so the game window never gets Esc and closes.
-CASE="held Esc"
+# A dismissing key held on: the splash goes at once all the same, and the
+# game window that follows does not take the key until it is let go. Held
+# until the title shows (after the intro, past the keyboard's repeat delay of
+# 660 ms), Esc has not closed the game and Space has not started one; let go,
+# Esc pressed again ends the game.
+for CASE in Escape space; do
+  start_game_splash
+  poll 5 splash_drawn "$WORK/ready.png" || fail "$CASE held: the splash drew nothing"
+  sent=$(now_ms)
+  xdotool keydown "$CASE"
+  wait_window_gone "$SPLASH" 5 || fail "$CASE held: the splash stayed"
+  stayed=$(($(now_ms) - sent))
+  ((stayed <= 1000)) || fail "$CASE held: the splash took $stayed ms to go"
+  MAIN=$(wait_window "$MAIN_NAME" 5) || fail "$CASE held: the game window did not follow"
+  expect_title "$MAIN" "$CASE held"
+  kill -0 "$GAME_PID" 2>/dev/null || fail "$CASE held: the game ended"
+  xdotool keyup "$CASE"
+  end_game_with_esc "$MAIN" 10
+  [[ $EXIT_STATUS == 0 ]] || fail "$CASE held, then Esc: exit status $EXIT_STATUS"
+done
+
+# Esc let go as soon as the game window is there, before X repeats it on a
+# machine that is not too busy: once the game has run on (its title comes
+# after the intro), Esc pressed again ends it.
+CASE="Esc let go at once"
 start_game_splash
 poll 5 splash_drawn "$WORK/ready.png" || fail "$CASE: the splash drew nothing"
 xdotool keydown Escape
-sleep 0.8
-xwininfo -id "$SPLASH" | grep -q IsViewable || fail "the splash went while Esc was held"
-xdotool keyup Escape
-expect_game_after_splash "$(now_ms)" 3 >/dev/null
-
-# Space held for good: the splash gives up waiting after about a second.
-CASE="Space held on"
-start_game_splash
-poll 5 splash_drawn "$WORK/ready.png" || fail "$CASE: the splash drew nothing"
-sent=$(now_ms)
-xdotool keydown space
-wait_window_gone "$SPLASH" 5 || fail "the splash stayed while Space was held"
-stayed=$(($(now_ms) - sent))
-xdotool keyup space
-((stayed >= 900 && stayed <= 2000)) || fail "with Space held the splash stayed $stayed ms, not about 1000"
 MAIN=$(wait_window "$MAIN_NAME" 5) || fail "$CASE: the game window did not follow"
-kill "$GAME_PID"
-wait "$GAME_PID" 2>/dev/null || true
-GAME_PID=
+xdotool keyup Escape
+expect_title "$MAIN" "$CASE"
+end_game_with_esc "$MAIN" 10
+[[ $EXIT_STATUS == 0 ]] || fail "$CASE, then Esc: exit status $EXIT_STATUS"
 echo "splash: ok"

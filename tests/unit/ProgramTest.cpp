@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/Program.h"
+#include "platform/VirtualKeys.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -40,4 +41,21 @@ TEST(ProgramTest, DismissedSplashOpensTheGame) {
   EXPECT_EQ(RunSteps(Program, 3), std::nullopt);
   EXPECT_EQ(Platform.MainWindowsCreated(), 1);
   EXPECT_FALSE(Platform.WaveDevice().Events().empty());
+}
+
+// The Esc that dismissed the splash, still held as the game window comes, is
+// not the game's: the game goes on until Esc is let go and pressed again.
+TEST(ProgramTest, EscHeldFromTheSplashDoesNotEndTheGame) {
+  THeadlessPlatform Platform;
+  TProgram Program(Platform);
+  ASSERT_EQ(Program.Step(), std::nullopt);
+  Platform.SetKey(vkEscape, true);
+  Platform.PushEvent({TEvent::KeyDown, vkEscape});
+  ASSERT_EQ(Program.Step(), std::nullopt);
+  ASSERT_EQ(Platform.MainWindowsCreated(), 1);
+  EXPECT_EQ(RunSteps(Program, 10), std::nullopt);
+  Platform.SetKey(vkEscape, false);
+  EXPECT_EQ(RunSteps(Program, 2), std::nullopt);
+  Platform.SetKey(vkEscape, true);
+  EXPECT_EQ(RunSteps(Program, 10), 0);
 }

@@ -209,9 +209,10 @@ TEST_F(SplashTest, LaysOutTheWindowAndTitleLine) {
   EXPECT_EQ(Shown.Label.Color, 0x00FFF55Au);
 }
 
-// The timer, a click, closing its window and three keys end the splash;
-// other keys leave it up until the timer does. A request to end the program
-// ends the splash with mrCancel. Each takes its event and leaves none.
+// The timer, a click, closing its window and three keys end the splash, a
+// key at once though it is still held; other keys leave it up until the
+// timer does. A request to end the program ends the splash with mrCancel.
+// Each takes its event and leaves none.
 TEST_F(SplashTest, DismissedByTimerClickAndThreeKeys) {
   struct TCase {
     const char* Name;
@@ -235,8 +236,12 @@ TEST_F(SplashTest, DismissedByTimerClickAndThreeKeys) {
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     Platform.SetCounter(0);
+    Platform.ReleaseAllKeys();
     const auto Splash = TSplashForm::CreateSplash(Platform, GameTitle, GameVersion, 3000);
-    if (Case.Event) Platform.PushEvent(*Case.Event);
+    if (Case.Event) {
+      Platform.PushEvent(*Case.Event);
+      if (Case.Event->Kind == TEvent::KeyDown) Platform.SetKey(Case.Event->Key, true);
+    }
     RunModal(*Splash);
     EXPECT_EQ(Splash->ModalResult(), Case.Result);
     EXPECT_EQ(Platform.PerformanceCounter(), Case.ShownMs * (THeadlessPlatform::Frequency / 1000));
@@ -257,40 +262,4 @@ TEST_F(SplashTest, FindsTheFileInAFolderWithANameThatIsNotAscii) {
   Platform.SetExecutableFolder(std::string(Utf8.begin(), Utf8.end()));
   const auto Splash = TSplashForm::CreateSplash(Platform, GameTitle, GameVersion, 3000);
   EXPECT_EQ(Platform.LastSplash().Picture.Width, 128);
-}
-
-// After Space dismissed it, the splash stays while Space is held, painting
-// when asked, but a second at most; a quit request ends the wait at once.
-TEST_F(SplashTest, WaitsAtMostASecondForTheDismissingKeyToGoUp) {
-  struct TCase {
-    const char* Name;
-    int HeldKey;
-    std::optional<TEvent> WhileHeld;
-    int64_t ShownMs;
-    TSplashForm::TModalResult Result;
-    int Paints;
-  };
-  const TCase Cases[] = {
-      {"Space let go at once", 0, std::nullopt, 0, TSplashForm::mrOk, 0},
-      {"another key held", vkA, std::nullopt, 0, TSplashForm::mrOk, 0},
-      {"Space held on", vkSpace, std::nullopt, 1000, TSplashForm::mrOk, 0},
-      {"uncovered while Space is held", vkSpace, TEvent{TEvent::Paint, 0}, 1000, TSplashForm::mrOk, 1},
-      {"closed while Space is held", vkSpace, TEvent{TEvent::Close, 0}, 1000, TSplashForm::mrOk, 0},
-      {"quit while Space is held", vkSpace, TEvent{TEvent::Quit, 0}, 0, TSplashForm::mrCancel, 0},
-  };
-  for (const TCase& Case : Cases) {
-    SCOPED_TRACE(Case.Name);
-    Platform.SetCounter(0);
-    Platform.ReleaseAllKeys();
-    if (Case.HeldKey) Platform.SetKey(Case.HeldKey, true);
-    const auto Splash = TSplashForm::CreateSplash(Platform, GameTitle, GameVersion, 3000);
-    Platform.PushEvent({TEvent::KeyDown, vkSpace});
-    if (Case.WhileHeld) Platform.PushEvent(*Case.WhileHeld);
-    RunModal(*Splash);
-    EXPECT_EQ(Splash->ModalResult(), Case.Result);
-    EXPECT_EQ(Platform.PerformanceCounter(), Case.ShownMs * (THeadlessPlatform::Frequency / 1000));
-    EXPECT_EQ(Platform.LastSplash().Paints, Case.Paints);
-    TEvent Left;
-    EXPECT_FALSE(Platform.PollEvent(Left));
-  }
 }

@@ -304,8 +304,7 @@ class Page:
 
     async def press(self, key, code, virtual_key):
         """Down for two animation frames: the game polls held keys once a
-        frame, and a slow page must not see the key held for long (a splash
-        closed by a key waits for it to come up, but only so long)."""
+        frame, and a slow page must not see the key held for long."""
         await self.key(key, code, virtual_key, True)
         await self.animation_frames(2)
         await self.key(key, code, virtual_key, False)

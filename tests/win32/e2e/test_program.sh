@@ -10,7 +10,8 @@
 # borderless window over the whole screen with the picture between black
 # bars (Alt+Enter starting no game) and back; Esc in full screen still ends
 # it with 0. Left alone, the splash goes by its timer, and the game window's
-# close button ends the program with 0.
+# close button ends the program with 0. An Esc that dismissed the splash and
+# is held on does not end the game.
 source "$(dirname "$0")/lib_wine.sh"
 
 capture_sound
@@ -99,4 +100,16 @@ MAIN=$(wait_window "$MAIN_NAME" 15) || fail "the splash's timer did not give way
 wmctrl -i -c "$MAIN"
 wait_exit 10
 [[ $EXIT_STATUS == 0 ]] || fail "close button: exit status $EXIT_STATUS"
+
+# Esc dismisses the splash and is held on until the title shows: the game
+# does not end; let go, Esc pressed again ends it.
+start_game_splash
+focus_window "$SPLASH"
+xdotool keydown Escape
+MAIN=$(wait_window "$MAIN_NAME" 15) || fail "held Esc: the game window did not follow the splash"
+expect_title "$MAIN" "held Esc"
+kill -0 "$GAME_PID" 2>/dev/null || fail "held Esc: the game ended"
+xdotool keyup Escape
+end_game_with_esc "$MAIN" 10
+[[ $EXIT_STATUS == 0 ]] || fail "held Esc, then Esc: exit status $EXIT_STATUS"
 echo "windows program: ok"
