@@ -22,6 +22,9 @@ bool TApplication::Step() {
       case TEvent::Deactivate:
         if (OnDeactivate) OnDeactivate();
         break;
+      case TEvent::Screen:
+        if (OnScreenChange) OnScreenChange();
+        break;
       case TEvent::KeyDown:
         if (OnKeyDown) OnKeyDown(Event.Key);
         break;

@@ -20,6 +20,8 @@ public:
   std::function<void()> OnResize;
   // The main window has lost the keyboard focus.
   std::function<void()> OnDeactivate;
+  // The main window went fullscreen or back.
+  std::function<void()> OnScreenChange;
   // A key went down (not a repeat of one held) over the main window.
   std::function<void(int Key)> OnKeyDown;
   // The main window or the program is asked to close; without a handler the

@@ -67,6 +67,7 @@ void TForm1::FormCreate() {
   FApplication.OnPaint = [this] { FormPaint(); };
   FApplication.OnResize = [this] { FormResize(); };
   FApplication.OnDeactivate = [this] { FormDeactivate(); };
+  FApplication.OnScreenChange = [this] { FormScreenChange(); };
   FApplication.OnKeyDown = [this](int Key) { FormKeyDown(Key); };
   FApplication.OnClose = [this] { Close(); };
   FCreated = true;
@@ -77,6 +78,7 @@ void TForm1::FormDestroy() {
   FApplication.OnPaint = nullptr;
   FApplication.OnResize = nullptr;
   FApplication.OnDeactivate = nullptr;
+  FApplication.OnScreenChange = nullptr;
   FApplication.OnKeyDown = nullptr;
   FApplication.OnClose = nullptr;
   FWaveStream.DoneAudio();
@@ -166,6 +168,10 @@ void TForm1::FormKeyDown(int Key) {
   if (Key == vkF11 || AltEnter) FWindow->ToggleFullscreen();
   if (AltEnter) FKeys.HoldBack(vkReturn);
 }
+
+// No pointer over the game in fullscreen, whoever made it so; in the window
+// the pointer shows.
+void TForm1::FormScreenChange() { FWindow->ShowPointer(!FWindow->IsFullscreen()); }
 
 void TForm1::FormDeactivate() {
   // Keys that go down elsewhere act only once they have been let go here.

@@ -37,6 +37,7 @@ public:
   void FormKeyDown(int Key);
   // The window has lost the keyboard focus: a game in play pauses.
   void FormDeactivate();
+  void FormScreenChange();
   // Closes the form: the application ends once the current frame has finished.
   void Close();
 

@@ -109,7 +109,8 @@ void TSplashForm::HandleEvent(const TEvent& Event) {
       FModalResult = mrCancel;
       break;
     case TEvent::Resize:
-    case TEvent::Deactivate: break;
+    case TEvent::Deactivate:
+    case TEvent::Screen: break;
   }
 }
 

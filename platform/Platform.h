@@ -34,6 +34,7 @@ struct TEvent {
     Deactivate,  // the window lost the keyboard focus: another window in front, minimised, a page hidden
     KeyDown,     // Key holds the virtual-key code (0 for keys the game has no code for); no repeats
     Click,       // the left mouse button was released over the window
+    Screen,      // the main window went fullscreen or back, by the program or the window manager
   };
   TKind Kind = Close;
   int Key = 0;
@@ -57,9 +58,14 @@ public:
   // area (right and bottom exclusive), each shown pixel the nearest of the
   // back buffer's, the rest of the client area black: one transfer a frame.
   virtual void Present(const TBitmap& Back, const TRect& Picture) = 0;
-  // Switches between the window and fullscreen, the pointer hidden over the
-  // picture there; where a window cannot (a page) nothing happens.
+  // Switches between the window and fullscreen; where a window cannot (a
+  // page) nothing happens. The backend reports each change, also one the
+  // window manager makes, with a Screen event.
   virtual void ToggleFullscreen() = 0;
+  // Whether the window is fullscreen, as the window manager last said.
+  virtual bool IsFullscreen() const = 0;
+  // Shows or hides the mouse pointer over the client area.
+  virtual void ShowPointer(bool Shown) = 0;
 };
 
 // The services of the operating system that the program uses. Each backend

@@ -25,14 +25,17 @@ public:
     ++FPresentations;
     FCompositor.Compose(Back, Picture, FScreen, FClient.Width, FClient.Height);
   }
+  // The test plays the backend that reports the change (a Screen event).
   void ToggleFullscreen() override { FFullscreen = !FFullscreen; }
+  bool IsFullscreen() const override { return FFullscreen; }
+  void ShowPointer(bool Shown) override { FPointerShown = Shown; }
 
   // Script and inspection, for tests and the lab.
   void SetFocus(bool Focused) { FFocused = Focused; }
   const std::string& Caption() const { return FCaption; }
   bool Centered() const { return FCentered; }
   int Presentations() const { return FPresentations; }
-  bool Fullscreen() const { return FFullscreen; }
+  bool PointerShown() const { return FPointerShown; }
   // The client area as the last presentation left it; empty before the first.
   const TBitmap& Screen() const { return FScreen; }
 
@@ -42,6 +45,7 @@ private:
   bool FCentered = false;
   bool FFocused = true;
   bool FFullscreen = false;
+  bool FPointerShown = true;
   int FPresentations = 0;
   TCompositor FCompositor;
   TBitmap FScreen;

@@ -99,9 +99,13 @@ bool TSdlMainWindow::IsFullscreen() const {
   return (SDL_GetWindowFlags(FWindow) & DesktopFullscreen) == DesktopFullscreen;
 }
 
-void TSdlMainWindow::FitPointerToScreen() const {
-  const int Wanted = IsFullscreen() ? SDL_DISABLE : SDL_ENABLE;
-  if (SDL_ShowCursor(SDL_QUERY) != Wanted) SDL_ShowCursor(Wanted);
+void TSdlMainWindow::ShowPointer(bool Shown) { SDL_ShowCursor(Shown ? SDL_ENABLE : SDL_DISABLE); }
+
+bool TSdlMainWindow::TakeScreenChange() {
+  const bool Fullscreen = IsFullscreen();
+  if (Fullscreen == FFullscreenSeen) return false;
+  FFullscreenSeen = Fullscreen;
+  return true;
 }
 
 void TSdlMainWindow::ToggleFullscreen() {

@@ -29,10 +29,12 @@ public:
   // made or ended by itself counts as it is on the screen.
   void ToggleFullscreen() override;
   // Whether the window covers the screen as fullscreen now.
-  bool IsFullscreen() const;
-  // Hides the mouse pointer over the window while it is fullscreen, and
-  // shows it again in the window: told of every change to the window.
-  void FitPointerToScreen() const;
+  bool IsFullscreen() const override;
+  // SDL's pointer, which only this window shows once the splash is gone.
+  void ShowPointer(bool Shown) override;
+  // Told of every change to the window: whether its fullscreen state has
+  // changed since the last time.
+  bool TakeScreenChange();
 
 private:
   SDL_Window* FWindow;
@@ -40,6 +42,7 @@ private:
   SDL_Texture* FTexture = nullptr;  // the size of the last presented back buffer
   int FTextureWidth = 0;
   int FTextureHeight = 0;
-  SDL_Rect FWindowed{};        // place and size before fullscreen, in screen units
-  bool FWasMaximized = false;  // the window was maximised before fullscreen
+  SDL_Rect FWindowed{};          // place and size before fullscreen, in screen units
+  bool FWasMaximized = false;    // the window was maximised before fullscreen
+  bool FFullscreenSeen = false;  // as TakeScreenChange last found it
 };

@@ -120,8 +120,15 @@ std::unique_ptr<TSplashWindow> TSdlPlatform::CreateSplashWindow(std::string_view
 
 bool TSdlPlatform::PollEvent(TEvent& Event) {
   SDL_Event E;
-  while (SDL_PollEvent(&E))
+  for (;;) {
+    if (FScreenChanged) {
+      FScreenChanged = false;
+      Event = {TEvent::Screen, 0};
+      return true;
+    }
+    if (!SDL_PollEvent(&E)) break;
     if (Take(E, Event)) return true;
+  }
   // Once a frame, as the program reads its queue dry.
   FHeldKeys.Refresh();
   return false;
@@ -145,9 +152,10 @@ bool TSdlPlatform::WaitEvent(TEvent& Event, uint32_t TimeoutMs) {
 bool TSdlPlatform::Take(const SDL_Event& E, TEvent& Event) {
   FGamepads.HandleEvent(E);
   // Fullscreen comes and goes with a change of the window, also when the
-  // window manager makes it.
+  // window manager makes it; the change is reported after the event.
   if (E.type == SDL_WINDOWEVENT)
-    if (const TSdlMainWindow* Window = TSdlMainWindow::FromWindowId(E.window.windowID)) Window->FitPointerToScreen();
+    if (TSdlMainWindow* Window = TSdlMainWindow::FromWindowId(E.window.windowID))
+      FScreenChanged = Window->TakeScreenChange() || FScreenChanged;
   return Translate(E, Event);
 }
 

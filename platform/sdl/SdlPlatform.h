@@ -32,8 +32,8 @@ public:
 
 private:
   // What every SDL event goes through on its way to the program: the
-  // controllers' plugging and the pointer's fit to the screen are dealt
-  // with here.
+  // controllers' plugging is dealt with here, and a change of the main
+  // window's fullscreen state noted.
   bool Take(const SDL_Event& E, TEvent& Event);
 
   bool FInitialized = false;
@@ -41,4 +41,5 @@ private:
   TSdlWaveDevice FWaveDevice;
   TSdlGamepads FGamepads;
   TX11HeldKeys FHeldKeys;
+  bool FScreenChanged = false;  // a Screen event is due
 };

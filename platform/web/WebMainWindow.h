@@ -24,6 +24,9 @@ public:
   // A page's fullscreen is the browser's own (F11), and no key of the page
   // may ask for it.
   void ToggleFullscreen() override {}
+  // The page shows its stage fullscreen itself; the window is never so.
+  bool IsFullscreen() const override { return false; }
+  void ShowPointer(bool) override {}
 
 private:
   void DrawTouchButtons();

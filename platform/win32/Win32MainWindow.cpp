@@ -51,6 +51,11 @@ void TWin32MainWindow::Present(const TBitmap& Back, const TRect& Picture) {
 
 void TWin32MainWindow::ToggleFullscreen() {
   FFullscreen.Toggle(FWindow);
+  FPlatform.PushEvent({TEvent::Screen, 0});
+}
+
+void TWin32MainWindow::ShowPointer(bool Shown) {
+  FPointerHidden = !Shown;
   RefreshPointer();
 }
 
@@ -90,8 +95,8 @@ LRESULT TWin32MainWindow::OnMessage(UINT Message, WPARAM WParam, LPARAM LParam) 
       if (WParam == L'\r') return 0;  // Alt+Enter: no beep for a key the window has used
       break;
     case WM_SETCURSOR:
-      // No pointer over the picture in fullscreen; the class's arrow in the window.
-      if (FFullscreen.Active() && LOWORD(LParam) == HTCLIENT) {
+      // No pointer over the client area when hidden; the class's arrow otherwise.
+      if (FPointerHidden && LOWORD(LParam) == HTCLIENT) {
         SetCursor(nullptr);
         return TRUE;
       }

@@ -28,7 +28,10 @@ public:
   // Composes and shows the picture (see TGdiPresenter).
   void Present(const TBitmap& Back, const TRect& Picture) override;
   // Borderless over the whole monitor and back (see TBorderlessFullscreen).
+  // Reported with a Screen event: only the program switches it.
   void ToggleFullscreen() override;
+  bool IsFullscreen() const override { return FFullscreen.Active(); }
+  void ShowPointer(bool Shown) override;
 
   HWND Handle() const { return FWindow; }
 
@@ -37,12 +40,13 @@ public:
 private:
   LRESULT OnMessage(UINT Message, WPARAM WParam, LPARAM LParam);
   // Has the pointer take the shape the window gives it where it is now: over
-  // the client area in fullscreen none, elsewhere the system's own.
+  // the client area none when it is hidden, elsewhere the system's own.
   void RefreshPointer();
 
   TWin32Platform& FPlatform;
   HWND FWindow = nullptr;
   TGdiPresenter FPresenter;
   TBorderlessFullscreen FFullscreen;
-  bool FInSizeMove = false;  // the system's own loop moves or sizes the window
+  bool FPointerHidden = false;  // over the client area
+  bool FInSizeMove = false;     // the system's own loop moves or sizes the window
 };

@@ -9,12 +9,13 @@
 namespace {
 
 // An application whose handlers note their calls: P paint, R resize, D
-// deactivation, C close, I idle. The close handler terminates, as the main form's does.
+// deactivation, S screen change, C close, I idle. The close handler terminates, as the main form's does.
 struct TNotingApplication {
   TNotingApplication() {
     Application.OnPaint = [this] { Calls += "P"; };
     Application.OnResize = [this] { Calls += "R"; };
     Application.OnDeactivate = [this] { Calls += "D"; };
+    Application.OnScreenChange = [this] { Calls += "S"; };
     Application.OnClose = [this] {
       Calls += "C";
       Application.Terminate();
@@ -44,7 +45,10 @@ TEST(Application, HandsEachEventToItsHandlerThenIdles) {
   };
   const TCase Cases[] = {
       {"nothing pending", {}, "I", true},
-      {"paint, resize and the focus lost", {TEvent::Paint, TEvent::Resize, TEvent::Deactivate}, "PRDI", true},
+      {"paint, resize, the focus lost and a screen change",
+       {TEvent::Paint, TEvent::Resize, TEvent::Deactivate, TEvent::Screen},
+       "PRDSI",
+       true},
       {"keys and clicks are polled instead", {TEvent::KeyDown, TEvent::Click}, "I", true},
       {"close", {TEvent::Paint, TEvent::Close, TEvent::Paint}, "PC", false},
       {"quit", {TEvent::Quit}, "C", false},

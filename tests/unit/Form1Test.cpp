@@ -224,10 +224,28 @@ TEST_F(Form1Test, TheScreenKeysSwitchOncePerPressAndAltEnterStartsNothing) {
     for (const int Key : Frame.Held) Platform.SetKey(Key, true);
     if (Frame.Pressed) Platform.PushEvent({TEvent::KeyDown, Frame.Pressed});
     Application.Step();
-    EXPECT_EQ(Window->Fullscreen(), Frame.Fullscreen) << "frame " << Index;
+    EXPECT_EQ(Window->IsFullscreen(), Frame.Fullscreen) << "frame " << Index;
     EXPECT_EQ(Form->FWorld.Mode(), Frame.Mode) << "frame " << Index;
     ++Index;
   }
+}
+
+// The pointer follows the window's fullscreen state as the backend reports
+// it, whoever switched: hidden in fullscreen, shown in the window; without a
+// report nothing changes.
+TEST_F(Form1Test, ThePointerHidesInFullscreenAsReported) {
+  Create();
+  EXPECT_TRUE(Window->PointerShown());
+  Window->ToggleFullscreen();
+  Application.Step();
+  EXPECT_TRUE(Window->PointerShown()) << "no report yet";
+  Platform.PushEvent({TEvent::Screen, 0});
+  Application.Step();
+  EXPECT_FALSE(Window->PointerShown());
+  Window->ToggleFullscreen();
+  Platform.PushEvent({TEvent::Screen, 0});
+  Application.Step();
+  EXPECT_TRUE(Window->PointerShown());
 }
 
 // A key already down as the window comes (held on from the splash) acts only
