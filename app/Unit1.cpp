@@ -116,6 +116,10 @@ void TForm1::RunFrame(double Dt) {
 
 void TForm1::PollInput() {
   FKeys.Read(FPlatform);
+  // Enter with Alt held is the screen switch's also before its key-down
+  // event has been handled (a busy machine delays it past a frame's read):
+  // it never counts as the game's Enter.
+  if (FKeys.IsDown(vkReturn) && FPlatform.IsKeyDown(vkMenu)) FKeys.HoldBack(vkReturn);
   if (!FWindow->HasKeyboardFocus()) {
     for (const TKeyBinding& Binding : KeyTable) FWorld.*Binding.Flag = false;
     FormDeactivate();

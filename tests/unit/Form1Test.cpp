@@ -211,6 +211,7 @@ TEST_F(Form1Test, TheScreenKeysSwitchOncePerPressAndAltEnterStartsNothing) {
       {{vkF11}, 0, true, TMode::Attract},       // held
       {{vkF11}, vkF11, false, TMode::Attract},  // let go and pressed again within the frame
       {{}, 0, false, TMode::Attract},
+      {{vkMenu, vkReturn}, 0, false, TMode::Attract},  // read before its key-down event has come
       {{vkMenu, vkReturn}, vkReturn, true, TMode::Attract},
       {{vkMenu, vkReturn}, 0, true, TMode::Attract},
       {{vkReturn}, 0, true, TMode::Attract},  // Alt let go first: Enter is still the switch's
