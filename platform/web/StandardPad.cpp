@@ -30,5 +30,6 @@ TGamepadState GamepadStateOf(const TStandardPad& Pad) {
   State.LeftY = Pad.LeftY;
   State.RightTrigger = Pad.RightTrigger;
   State.DeadZones = StandardDeadZones;
+  State.Id = static_cast<uint32_t>(Pad.Index);
   return State;
 }

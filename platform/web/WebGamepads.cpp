@@ -19,11 +19,6 @@ std::span<const TGamepadState> TWebGamepads::Read() {
     FStates.resize(Count);
     Count = std::min(ReadInto(FPads), FPads.size());
   }
-  for (size_t I = 0; I < Count; ++I) {
-    FStates[I] = GamepadStateOf(FPads[I]);
-    // The page lists the pads in the order of their places in the browser;
-    // a pad that drops out is missing from the reads until it comes back.
-    FStates[I].Id = static_cast<uint32_t>(I);
-  }
+  for (size_t I = 0; I < Count; ++I) FStates[I] = GamepadStateOf(FPads[I]);
   return std::span<const TGamepadState>(FStates.data(), Count);
 }

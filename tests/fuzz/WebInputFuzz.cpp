@@ -4,9 +4,9 @@
 // buttons are laid out on); "scale", x, y (the stage's device pixels to a
 // page pixel, 1 until told); "touchstart", finger, x, y; "touchmove",
 // finger, x, y, in page pixels, any numbers; "touchend", finger. Game
-// controllers: "pad", pressed buttons, stick
-// x, stick y, trigger. And "blur", the page losing the focus. Each kind of
-// event is one entry of Events below.
+// controllers: "pad", pressed buttons, stick x, stick y, trigger, the pad's
+// index. And "blur", the page losing the focus. Each kind of event is one
+// entry of Events below.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -23,7 +23,8 @@
 namespace {
 
 // The buttons of the standard layout the page reads (page/Gamepads.js): it
-// writes which are pressed as the bits of a whole number below 2^17.
+// writes which are pressed as the bits of a whole number below 2^17, and
+// the pad's index as a whole number that fits in 32 bits.
 constexpr int PageButtons = 17;
 
 struct TWebInput {
@@ -111,8 +112,12 @@ void TouchEnd(TWebInput& Input, const TFields& Event) {
 void Pad(TWebInput&, const TFields& Event) {
   unsigned Pressed[1];
   double Controls[3];
-  if (!Numbers(Event, 1, Pressed) || Pressed[0] >= 1u << PageButtons || !Numbers(Event, 2, Controls)) return;
-  PadKeysOf(GamepadStateOf({static_cast<double>(Pressed[0]), Controls[0], Controls[1], Controls[2]}));
+  uint32_t Index[1];
+  if (!Numbers(Event, 1, Pressed) || Pressed[0] >= 1u << PageButtons || !Numbers(Event, 2, Controls) ||
+      !Numbers(Event, 5, Index))
+    return;
+  PadKeysOf(GamepadStateOf(
+      {static_cast<double>(Pressed[0]), Controls[0], Controls[1], Controls[2], static_cast<double>(Index[0])}));
 }
 
 // Afterwards no key is down, by the keyboard or by a finger.
@@ -138,7 +143,7 @@ constexpr TEventKind Events[] = {
     {"touchstart", 4, TouchStart},
     {"touchmove", 4, TouchMove},
     {"touchend", 2, TouchEnd},
-    {"pad", 5, Pad},
+    {"pad", 6, Pad},
     {"blur", 1, Blur},
 };
 

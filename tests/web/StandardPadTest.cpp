@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "app/GamepadKeys.h"
+#include "app/KeyState.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "platform/web/StandardPad.h"
 
 namespace {
@@ -51,4 +53,24 @@ TEST(StandardPad, EachControlReachesTheGameAsItsKeys) {
       {"right trigger past a quarter", {0, 0, 0, PastAQuarter}, Fire},
   };
   for (const auto& Case : Cases) EXPECT_EQ(PadKeysOf(GamepadStateOf(Case.Pad)), Case.Keys) << Case.Name;
+}
+
+// A pad keeps its name, the browser's index, when the one listed before it
+// drops out and it moves up a place: Start, held as it came, stays held
+// back rather than counting as the first pad's press.
+TEST(StandardPad, APadKeepsItsHeldBackButtonsWhenThePadBeforeItDropsOut) {
+  const double Start = 1u << 9;
+  THeadlessPlatform Platform;
+  TKeyState Keys;
+  Platform.SetGamepads({GamepadStateOf({0, 0, 0, 0, 0}), GamepadStateOf({Start, 0, 0, 0, 1})});
+  Keys.Read(Platform);
+  ASSERT_FALSE(Keys.Pads().Start) << "held as the second pad came";
+  Platform.SetGamepads({GamepadStateOf({Start, 0, 0, 0, 1})});
+  Keys.Read(Platform);
+  EXPECT_FALSE(Keys.Pads().Start) << "the second pad alone, Start still held";
+  Platform.SetGamepads({GamepadStateOf({0, 0, 0, 0, 1})});
+  Keys.Read(Platform);
+  Platform.SetGamepads({GamepadStateOf({Start, 0, 0, 0, 1})});
+  Keys.Read(Platform);
+  EXPECT_TRUE(Keys.Pads().Start) << "pressed again after its release";
 }

@@ -8,7 +8,7 @@ const fs = require('fs');
 const vm = require('vm');
 
 const source = fs.readFileSync(process.argv[2], 'utf8');
-const RecordSize = 4;
+const RecordSize = 5;
 const Unwritten = -7;  // what the heap holds where nothing was written
 
 // A pad as the browser lists it: its pressed buttons by index, its axes and
@@ -48,8 +48,11 @@ strange.buttons[0] = null;
 strange.buttons[7] = { pressed: 1, value: 2n };
 const bare = { index: 5, mapping: 'standard', connected: true };
 const notANumber = pad(6, 'standard', [], [NaN, undefined, 0, 0], 0);
-const standardRecord = [(1 << 0) | (1 << 7) | (1 << 9) | (1 << 16), -0.5, 0.75, 0.6];
-const otherRecord = [0, 0.25, 0, 0];
+// Indices the program cannot hold as a pad's name, each read as 0.
+const oddIndices = [-1, 1.5, 2 ** 32, '7', NaN].map((index) => Object.assign(pad(0, 'standard', [], [0, 0, 0, 0], 0),
+                                                                            { index: index }));
+const standardRecord = [(1 << 0) | (1 << 7) | (1 << 9) | (1 << 16), -0.5, 0.75, 0.6, 0];
+const otherRecord = [0, 0.25, 0, 0, 1];
 
 const cases = [
   { name: 'no Gamepad API', listed: undefined, announced: [], gone: [], capacity: 2, count: 0, records: [] },
@@ -66,11 +69,17 @@ const cases = [
   { name: 'a pad withdrawn but still listed', listed: [standard, other], announced: [0, 1], gone: [0], capacity: 2,
     count: 1, records: [otherRecord] },
   { name: 'axes, trigger and buttons that are not numbers or buttons', listed: [strange], announced: [4], gone: [],
-    capacity: 1, count: 1, records: [[1 << 1, 0, 0, 0]] },
+    capacity: 1, count: 1, records: [[1 << 1, 0, 0, 0, 4]] },
   { name: 'a pad without buttons or axes', listed: [bare], announced: [5], gone: [], capacity: 1, count: 1,
-    records: [[0, 0, 0, 0]] },
+    records: [[0, 0, 0, 0, 5]] },
   { name: 'axes that are no number', listed: [notANumber], announced: [6], gone: [], capacity: 1, count: 1,
-    records: [[0, 0, 0, 0]] },
+    records: [[0, 0, 0, 0, 6]] },
+  { name: 'the largest index the program holds', listed: [Object.assign(pad(0, 'standard', [], [0, 0, 0, 0], 0),
+    { index: 2 ** 32 - 1 })], announced: [2 ** 32 - 1], gone: [], capacity: 1, count: 1,
+    records: [[0, 0, 0, 0, 2 ** 32 - 1]] },
+  { name: 'indices that are no whole number the program holds', listed: oddIndices,
+    announced: oddIndices.map((odd) => odd.index), gone: [], capacity: oddIndices.length, count: oddIndices.length,
+    records: oddIndices.map(() => [0, 0, 0, 0, 0]) },
   { name: 'more pads than room', listed: [standard, other], announced: [0, 1], gone: [], capacity: 1, count: 2,
     records: [standardRecord] },
 ];

@@ -8,7 +8,10 @@
 var GravlithsGamepads = (function () {
   var StandardButtons = 17;  // the standard layout's buttons, 0 to 16
   var RightTrigger = 7;
-  var RecordSize = 4;  // numbers a pad takes: pressed buttons as bits, left stick x and y, right trigger
+  // numbers a pad takes: pressed buttons as bits, left stick x and y, right
+  // trigger, the pad's index
+  var RecordSize = 5;
+  var LargestIndex = 0xffffffff;  // the program holds the index in 32 bits
 
   var announced = {};  // by the pads' indices
   window.addEventListener('gamepadconnected', function (event) {
@@ -22,6 +25,12 @@ var GravlithsGamepads = (function () {
   // number (a browser, or a script standing in for it, may give anything).
   function number(value) {
     return typeof value === 'number' && value === value ? value : 0;
+  }
+  // The pad's index as the browser gives it, or 0 for what is not a whole
+  // number the program can hold.
+  function padIndex(pad) {
+    var value = pad.index;
+    return Number.isInteger(value) && value >= 0 && value <= LargestIndex ? value : 0;
   }
   function button(pad, index) {
     return (pad.buttons && pad.buttons[index]) || {};
@@ -45,6 +54,7 @@ var GravlithsGamepads = (function () {
         heap[at + 1] = number(axes[0]);
         heap[at + 2] = number(axes[1]);
         heap[at + 3] = number(button(pad, RightTrigger).value);
+        heap[at + 4] = padIndex(pad);
       }
       count++;
     }
