@@ -59,6 +59,7 @@ var GravlithsPage = (function () {
     // Nothing is drawn on a stage without area: the canvas lets its pixels go
     // instead of keeping the last size's.
     if (measured.width === 0 || measured.height === 0) {
+      showScaledFrame(false);
       canvas.width = 0;
       canvas.height = 0;
     } else if (endShown) {
@@ -93,37 +94,64 @@ var GravlithsPage = (function () {
 
   // A frame: the back buffer, RGBA in the program's memory, scaled into the
   // picture rectangle, each shown pixel the nearest, the margins black. At
-  // its own size it goes straight onto the canvas.
+  // its own size it goes straight onto the canvas. Scaled, it goes into a
+  // canvas of its own size that the page lays over the picture rectangle and
+  // the browser scales as it composes the page: redrawing the stage's whole
+  // canvas each frame costs some browsers several milliseconds at large
+  // sizes. On a touch screen the buttons are drawn over the frame on the
+  // stage's canvas, so the frame goes there too.
   var frame = null;
-  var back = document.createElement('canvas');
-  var backContext = back.getContext('2d', { alpha: false });
+  var scaledFrame = document.getElementById('scaled-frame');
+  var scaledContext = scaledFrame.getContext('2d', { alpha: false, willReadFrequently: true });
+  function showScaledFrame(shown) {
+    if (scaledFrame.hidden === !shown) return;
+    scaledFrame.hidden = !shown;
+    if (shown) {
+      var size = currentSize();
+      context.fillStyle = '#000';
+      context.fillRect(0, 0, size.width, size.height);
+    }
+  }
   function present(heap, pixels, width, height, left, top, right, bottom) {
     var size = currentSize();
     setCanvasSize(size.width, size.height);
-    context.fillStyle = '#000';
-    if (!pixels) {
-      context.fillRect(0, 0, size.width, size.height);
-      return;
+    var scaled = right - left !== width || bottom - top !== height;
+    var laidOver = !!pixels && scaled && !(navigator.maxTouchPoints > 0);
+    showScaledFrame(laidOver);
+    if (!laidOver) {
+      context.fillStyle = '#000';
+      if (!pixels) {
+        context.fillRect(0, 0, size.width, size.height);
+        return;
+      }
+      context.fillRect(0, 0, size.width, top);
+      context.fillRect(0, bottom, size.width, size.height - bottom);
+      context.fillRect(0, top, left, bottom - top);
+      context.fillRect(right, top, size.width - right, bottom - top);
     }
-    context.fillRect(0, 0, size.width, top);
-    context.fillRect(0, bottom, size.width, size.height - bottom);
-    context.fillRect(0, top, left, bottom - top);
-    context.fillRect(right, top, size.width - right, bottom - top);
     if (!frame || frame.data.buffer !== heap.buffer || frame.data.byteOffset !== pixels ||
         frame.width !== width || frame.height !== height) {
       frame = new ImageData(new Uint8ClampedArray(heap.buffer, pixels, width * height * 4), width, height);
     }
-    if (right - left === width && bottom - top === height) {
+    if (!scaled) {
       context.putImageData(frame, left, top);
       return;
     }
-    if (back.width !== width || back.height !== height) {
-      back.width = width;
-      back.height = height;
+    if (scaledFrame.width !== width || scaledFrame.height !== height) {
+      scaledFrame.width = width;
+      scaledFrame.height = height;
     }
-    backContext.putImageData(frame, 0, 0);
-    context.imageSmoothingEnabled = false;
-    context.drawImage(back, left, top, right - left, bottom - top);
+    scaledContext.putImageData(frame, 0, 0);
+    if (laidOver) {
+      var style = scaledFrame.style, ratio = size.ratio;
+      style.left = left / ratio + 'px';
+      style.top = top / ratio + 'px';
+      style.width = (right - left) / ratio + 'px';
+      style.height = (bottom - top) / ratio + 'px';
+    } else {
+      context.imageSmoothingEnabled = false;
+      context.drawImage(scaledFrame, left, top, right - left, bottom - top);
+    }
   }
 
   // The splash: its picture at the splash's client size, the title line
@@ -143,6 +171,7 @@ var GravlithsPage = (function () {
                      font: font, points: points, bold: bold, color: color };
   }
   function splashShow(width, height) {
+    showScaledFrame(false);
     var size = currentSize();
     setCanvasSize(size.width, size.height);
     context.fillStyle = '#000';
@@ -174,6 +203,7 @@ var GravlithsPage = (function () {
 
   // What the page shows once the program has ended: it cannot close its tab.
   function showEnd() {
+    showScaledFrame(false);
     var size = currentSize();
     var scale = window.devicePixelRatio || 1;
     setCanvasSize(size.width, size.height);
