@@ -4,9 +4,10 @@
 // buttons are laid out on); "scale", x, y (the stage's device pixels to a
 // page pixel, 1 until told); "touchstart", finger, x, y; "touchmove",
 // finger, x, y, in page pixels, any numbers; "touchend", finger. Game
-// controllers: "pad", pressed buttons, stick x, stick y, trigger, the pad's
-// index. And "blur", the page losing the focus. Each kind of event is one
-// entry of Events below.
+// controllers: "pad", pressed buttons, stick x, stick y, trigger and, if
+// given, the pad's index (0 when left out, as in the older inputs). And
+// "blur", the page losing the focus. Each kind of event is one entry of
+// Events below.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -26,6 +27,8 @@ namespace {
 // writes which are pressed as the bits of a whole number below 2^17, and
 // the pad's index as a whole number that fits in 32 bits.
 constexpr int PageButtons = 17;
+// The pad event's field that holds the index, the last one.
+constexpr size_t PadIndexField = 5;
 
 struct TWebInput {
   TKeyStates Keys;
@@ -112,9 +115,9 @@ void TouchEnd(TWebInput& Input, const TFields& Event) {
 void Pad(TWebInput&, const TFields& Event) {
   unsigned Pressed[1];
   double Controls[3];
-  uint32_t Index[1];
+  uint32_t Index[1] = {0};
   if (!Numbers(Event, 1, Pressed) || Pressed[0] >= 1u << PageButtons || !Numbers(Event, 2, Controls) ||
-      !Numbers(Event, 5, Index))
+      (Event.size() > PadIndexField && !Numbers(Event, PadIndexField, Index)))
     return;
   PadKeysOf(GamepadStateOf(
       {static_cast<double>(Pressed[0]), Controls[0], Controls[1], Controls[2], static_cast<double>(Index[0])}));
@@ -143,7 +146,8 @@ constexpr TEventKind Events[] = {
     {"touchstart", 4, TouchStart},
     {"touchmove", 4, TouchMove},
     {"touchend", 2, TouchEnd},
-    {"pad", 6, Pad},
+    {"pad", PadIndexField, Pad},
+    {"pad", PadIndexField + 1, Pad},
     {"blur", 1, Blur},
 };
 
