@@ -104,20 +104,11 @@ window_unmapped() { ! xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
 # Waits until a window is no longer mapped; false after the timeout.
 wait_window_gone() { poll "${2:-10}" window_unmapped "$1"; }
 
-# Dismisses the splash WINDOW with a click in its middle. Unlike a key, a
-# click that comes once the splash has gone by its timer does nothing: it
-# falls on the game window, which takes no clicks, where a key would start a
-# game.
-dismiss_splash() {
-  window_geometry "$1" 2>/dev/null || return 0
-  xdotool mousemove --sync $((WIN_X + WIN_W / 2)) $((WIN_Y + WIN_H / 2)) click 1 2>/dev/null || true
-}
-
-# Starts the game, dismisses the splash and waits for the main window, which
-# gets the keyboard focus; sets MAIN.
+# Starts the game, dismisses the splash with Space and waits for the main
+# window, which gets the keyboard focus; sets MAIN.
 start_game_window() {
   start_game_splash
-  dismiss_splash "$SPLASH"
+  xdotool key --window "$SPLASH" space 2>/dev/null || true  # too late: the timer ends it
   MAIN=$(wait_window "$MAIN_NAME" 15) || fail "the game window did not appear"
   focus_window "$MAIN"
 }
