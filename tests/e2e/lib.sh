@@ -104,11 +104,13 @@ window_unmapped() { ! xwininfo -id "$1" 2>/dev/null | grep -q "IsViewable"; }
 # Waits until a window is no longer mapped; false after the timeout.
 wait_window_gone() { poll "${2:-10}" window_unmapped "$1"; }
 
-# Starts the game, dismisses the splash with Space and waits for the main
-# window, which gets the keyboard focus; sets MAIN.
+# Starts the game, lets its splash go by its timer and waits for the main
+# window, which gets the keyboard focus; sets MAIN. No key is sent to the
+# splash: one that came as the timer ended it would reach the game window
+# instead and start a game there. The splash's own ways of going are
+# test_splash.sh's.
 start_game_window() {
   start_game_splash
-  xdotool key --window "$SPLASH" space 2>/dev/null || true  # too late: the timer ends it
   MAIN=$(wait_window "$MAIN_NAME" 15) || fail "the game window did not appear"
   focus_window "$MAIN"
 }

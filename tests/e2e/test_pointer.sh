@@ -10,7 +10,7 @@ at_geometry() { window_geometry "$1" && [[ "$WIN_X,$WIN_Y ${WIN_W}x$WIN_H" == "$
 
 start_game_splash
 expect_pointer "$SPLASH" shown splash
-xdotool key --window "$SPLASH" space 2>/dev/null || true
+# The splash goes by its timer, as in start_game_window.
 MAIN=$(wait_window "$MAIN_NAME" 15) || fail "the game window did not appear"
 focus_window "$MAIN"
 expect_pointer "$MAIN" shown "game window"

@@ -19,7 +19,7 @@ start_window_manager
 make_prefix
 start_game_splash
 expect_pointer "$SPLASH" shown splash
-press_key "$SPLASH" space || true  # gone by its timer: the game window follows all the same
+# The splash goes by its timer, as in start_game_window.
 MAIN=$(wait_window "$MAIN_NAME" 15) || fail "the game window did not appear"
 focus_window "$MAIN"
 expect_pointer "$MAIN" shown "game window"

@@ -43,7 +43,8 @@ probe "$WORK/splash.png" $SPLASH_TITLE_LINE
 read -r _ count <<<"${PROBED[0]}"
 ((count > 100)) || fail "splash: the title line has $count pixels of its colour"
 
-press_key "$SPLASH" space || true  # gone by its timer: the game window follows all the same
+# The splash goes by its timer: a key sent to it as it went would start a
+# game in the game window.
 MAIN=$(wait_window "$MAIN_NAME" 15) || fail "the game window did not appear"
 window_geometry "$MAIN"
 [[ "$WIN_W $WIN_H" == "1024 768" ]] || fail "client area ${WIN_W}x$WIN_H, not 1024 x 768"
