@@ -10,6 +10,20 @@ start_x 1920x1080
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
+# The splash's timer, counted from its start, which comes after the game's.
+TimerMs=3000
+# Whether the splash, gone at GONE, went by the key or click sent at SENT and
+# not by its timer: either before the timer could have ended it (it starts
+# after the game, launched at LAUNCHED), or, on a machine so busy that the
+# splash came late, within a second of the key.
+went_by_key() {
+  local launched=$1 sent=$2 gone=$3
+  ((gone < launched + TimerMs || gone - sent <= 1000))
+}
+# Whether the splash, gone at GONE, may have gone by its timer: not before
+# TimerMs after the game was launched at LAUNCHED.
+went_by_timer() { (($2 >= $1 + TimerMs)); }
+
 # The splash has drawn its title line; a screenshot of it is in FILE.
 splash_drawn() {
   screenshot "$SPLASH" "$1" 2>/dev/null && probe "$1" $SPLASH_TITLE_LINE && read -r _ count <<<"${PROBED[0]}" &&
@@ -37,6 +51,7 @@ expect_game_after_splash() {
 
 # Appearance, then the timer.
 CASE=timer
+launched=$(now_ms)
 start_game_splash
 shown=$(now_ms)
 window_geometry "$SPLASH"
@@ -64,12 +79,14 @@ rmse=$({ compare -metric RMSE "$WORK/expected.png" "$WORK/shown.png" null: 2>&1 
 awk -v e="$rmse" 'BEGIN { exit !(e < 0.03) }' || fail "the picture shown differs from the title picture (RMSE $rmse)"
 
 stayed=$(expect_game_after_splash "$shown" 6 icon)
-((stayed >= 2700 && stayed <= 4500)) || fail "timer: the splash stayed $stayed ms, not about 3000"
+went_by_timer "$launched" $((shown + stayed)) && ((stayed <= 4500)) ||
+  fail "timer: the splash stayed $stayed ms, not about 3000"
 
 # Space, Esc and a left click end it at once; A and the right button do not.
 # The left button counts on its release: held down, it leaves the splash up.
 xdotool mousemove 960 540
 for CASE in space Escape click a right-click; do
+  launched=$(now_ms)
   start_game_splash
   shown=$(now_ms)
   poll 5 splash_drawn "$WORK/ready.png" || fail "$CASE: the splash drew nothing"
@@ -84,15 +101,15 @@ for CASE in space Escape click a right-click; do
     right-click) sent=$(now_ms) && xdotool click 3 ;;
     *) sent=$(now_ms) && xdotool key "$CASE" ;;
   esac
-  # A key or button that does not dismiss leaves the splash to its timer,
-  # counted from its appearance as above: a busy machine may take a while to
-  # send it.
+  # A key or button that does not dismiss leaves the splash to its timer.
   if [[ $CASE == a || $CASE == right-click ]]; then
     stayed=$(expect_game_after_splash "$shown" 6)
-    ((stayed >= 2700)) || fail "$CASE dismissed the splash $stayed ms after it appeared"
+    went_by_timer "$launched" $((shown + stayed)) ||
+      fail "$CASE dismissed the splash $((shown + stayed - launched)) ms after the game started"
   else
     stayed=$(expect_game_after_splash "$sent" 6)
-    ((stayed <= 1000)) || fail "$CASE took $stayed ms to dismiss the splash"
+    went_by_key "$launched" "$sent" $((sent + stayed)) ||
+      fail "$CASE took $stayed ms to dismiss the splash, $((sent + stayed - launched)) ms after the game started"
   fi
 done
 
@@ -102,13 +119,14 @@ done
 # 660 ms), Esc has not closed the game and Space has not started one; let go,
 # Esc pressed again ends the game.
 for CASE in Escape space; do
+  launched=$(now_ms)
   start_game_splash
   poll 5 splash_drawn "$WORK/ready.png" || fail "$CASE held: the splash drew nothing"
   sent=$(now_ms)
   xdotool keydown "$CASE"
   wait_window_gone "$SPLASH" 5 || fail "$CASE held: the splash stayed"
-  stayed=$(($(now_ms) - sent))
-  ((stayed <= 1000)) || fail "$CASE held: the splash took $stayed ms to go"
+  gone=$(now_ms)
+  went_by_key "$launched" "$sent" "$gone" || fail "$CASE held: the splash took $((gone - sent)) ms to go"
   MAIN=$(wait_window "$MAIN_NAME" 5) || fail "$CASE held: the game window did not follow"
   expect_title "$MAIN" "$CASE held"
   kill -0 "$GAME_PID" 2>/dev/null || fail "$CASE held: the game ended"
