@@ -74,17 +74,17 @@ void BM_PresentComposedOnCpu(benchmark::State& State) {
   });
 }
 
+// Both ways of presenting at the window sizes compared, timed by the whole
+// process's CPU, the renderer's threads with it.
+void AtWindowSizes(benchmark::internal::Benchmark* Bench) {
+  Bench->Args({1024, 768})
+      ->Args({1920, 1080})
+      ->Args({3840, 2160})
+      ->MeasureProcessCPUTime()
+      ->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
-BENCHMARK(BM_PresentFrame)
-    ->Args({1024, 768})
-    ->Args({1920, 1080})
-    ->Args({3840, 2160})
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PresentComposedOnCpu)
-    ->Args({1024, 768})
-    ->Args({1920, 1080})
-    ->Args({3840, 2160})
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentFrame)->Apply(AtWindowSizes);
+BENCHMARK(BM_PresentComposedOnCpu)->Apply(AtWindowSizes);
